@@ -1,0 +1,439 @@
+#include "app/Einstellungen.h"
+#include "app/Haupt.h"
+#include "dialogs/Layout.h"
+#include "Modal.h"
+#include "Testhilfe.h"
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+const QString Schriftart = QStringLiteral("DejaVu Sans");
+
+// The virtual screens of this test, side by side. The first is the primary screen, wide enough for the two buttons
+// with their whole captions at 48 points (each about 760 pixels); the next three have the client widths for which
+// the button and panel figures are known; the last has the offscreen platform's usual size. The platform adds the
+// screens in the order of their names.
+struct TBildschirm {
+    const char *Name;
+    int Breite, Hoehe;
+};
+constexpr TBildschirm Bildschirme[] = {
+    {"A1920", 1920, 1080}, {"B1264", 1264, 800}, {"C1000", 1000, 700}, {"D999", 999, 700}, {"E800", 800, 600}};
+
+QScreen *Bildschirm(const QString &AName) {
+    for (QScreen *Schirm : QGuiApplication::screens())
+        if (Schirm->name() == AName)
+            return Schirm;
+    return nullptr;
+}
+
+void EinstellungSetzen(const QString &AName, const QVariant &AWert) {
+    auto Speicher = EinstellungenOeffnen();
+    Speicher->setValue(AName, AWert);
+    Speicher->sync();
+}
+
+// A control's rectangle in the coordinates of its window.
+QRect ImFenster(const QWidget *AWidget) {
+    return QRect(AWidget->mapTo(AWidget->window(), QPoint(0, 0)), AWidget->size());
+}
+
+QString Name(const QWidget *AWidget) {
+    return AWidget->objectName();
+}
+
+// Lets the posted layout requests and resizes run; no time passes.
+void Abwarten() {
+    for (int Runde = 0; Runde < 5; ++Runde)
+        QCoreApplication::processEvents();
+}
+
+// The rectangle in which a push button draws its caption.
+QRect KnopfInhalt(const QPushButton *AKnopf) {
+    QStyleOptionButton Option;
+    Option.initFrom(AKnopf);
+    Option.text = AKnopf->text();
+    return AKnopf->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, AKnopf);
+}
+} // namespace
+
+class TstHauptLayout : public QObject {
+    Q_OBJECT
+public:
+    // Runs before the application object exists: the offscreen platform gets the screens above.
+    static void initMain();
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void anordnung_data();
+    void anordnung();
+    void zahlenBeiBildschirmbreite_data();
+    void zahlenBeiBildschirmbreite();
+    void nichtsAbgeschnitten_data();
+    void nichtsAbgeschnitten();
+    void arbeitsbereich();
+    void schriftWechsel();
+
+private:
+    // Starts the main window with the user font ASchriftgroesse points on AAufSchirm (the primary screen when
+    // null) and waits until it has read its class; a class file is prepared, so no question comes. Null when the
+    // window did not come up.
+    std::unique_ptr<TForm1> Starten(int ASchriftgroesse, QScreen *AAufSchirm = nullptr);
+    // Checks every placement rule of the main window's layout against its current fonts and sizes.
+    static void AnordnungPruefen(TForm1 *AForm);
+    TOrte Orte() const {
+        return {FOrdner->path() + QStringLiteral("/prog/"), FOrdner->path() + QStringLiteral("/docs/")};
+    }
+    std::unique_ptr<QTemporaryDir> FOrdner;
+};
+
+void TstHauptLayout::initMain() {
+    // The platform configuration must outlive the application; the folder goes at exit.
+    static QTemporaryDir Ordner;
+    QJsonArray Schirme;
+    int Links = 0;
+    for (const TBildschirm &Schirm : Bildschirme) {
+        Schirme.append(QJsonObject{{"name", Schirm.Name},
+                                   {"x", Links},
+                                   {"y", 0},
+                                   {"width", Schirm.Breite},
+                                   {"height", Schirm.Hoehe},
+                                   {"logicalDpi", 96},
+                                   {"logicalBaseDpi", 96},
+                                   {"dpr", 1.0}});
+        Links += Schirm.Breite;
+    }
+    // Without frame margins the client width of the window is the width of the work area.
+    const QJsonObject Konfiguration{{"windowFrameMargins", false}, {"screens", Schirme}};
+    QFile Datei(Ordner.filePath(QStringLiteral("bildschirme.json")));
+    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(QJsonDocument(Konfiguration).toJson()) < 0)
+        qFatal("Die Bildschirmbeschreibung kann nicht geschrieben werden.");
+    Datei.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(Datei.fileName()));
+}
+
+void TstHauptLayout::initTestCase() {
+    if (!QFontDatabase::families().contains(Schriftart))
+        QSKIP("Die Schrift DejaVu Sans fehlt; die Masse der Tests beruhen auf ihr.");
+    for (const TBildschirm &Schirm : Bildschirme) {
+        const QScreen *Gefunden = Bildschirm(QString::fromLatin1(Schirm.Name));
+        QVERIFY2(Gefunden, Schirm.Name);
+        QCOMPARE(Gefunden->availableGeometry().size(), QSize(Schirm.Breite, Schirm.Hoehe));
+    }
+    QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("A1920"));
+}
+
+void TstHauptLayout::init() {
+    FOrdner = std::make_unique<QTemporaryDir>();
+    QVERIFY(FOrdner->isValid());
+    QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/prog/Stundolog")));
+    QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/docs")));
+    TDaten Daten = Klasse(QStringLiteral("5a"), {{QStringLiteral("Deutsch"), {{43899, QStringLiteral("Schreiben")}}}});
+    QVERIFY(Daten.SaveToFile(FOrdner->path() + QStringLiteral("/prog/Stundolog/5a.SGV")));
+    auto Speicher = EinstellungenOeffnen();
+    Speicher->clear();
+    Speicher->setValue(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    Speicher->setValue(QStringLiteral("FontName"), Schriftart);
+    Speicher->sync();
+}
+
+void TstHauptLayout::cleanup() {
+    QTRY_VERIFY2(!QApplication::activeModalWidget(), "kein Dialog bleibt offen");
+    FOrdner.reset();
+}
+
+std::unique_ptr<TForm1> TstHauptLayout::Starten(int ASchriftgroesse, QScreen *AAufSchirm) {
+    EinstellungSetzen(QStringLiteral("FontSize"), ASchriftgroesse);
+    auto Form = std::make_unique<TForm1>(Orte());
+    if (AAufSchirm) {
+        Form->setScreen(AAufSchirm);
+        Form->move(AAufSchirm->geometry().topLeft());
+    }
+    Form->show();
+    if (!QTest::qWaitForWindowExposed(Form.get()) ||
+        !QTest::qWaitFor([&Form] { return Form->Daten.Klasse == QStringLiteral("5a"); })) {
+        qWarning("Das Hauptfenster kam nicht mit der Klasse hoch.");
+        return nullptr;
+    }
+    Abwarten();
+    return Form;
+}
+
+void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
+    const QWidget *Flaeche = AForm->centralWidget();
+    const QStatusBar *Status = AForm->statusBar();
+    const int ClientBreite = Flaeche->width();
+
+    // The status bar: one line of its font + 6, docked at the bottom, directly below the central area.
+    QCOMPARE(Status->height(), SchriftHoehe(Status->font(), TSteuerArt::StatusBar));
+    QCOMPARE(Status->geometry().bottom(), AForm->height() - 1);
+    QCOMPARE(Status->width(), AForm->width());
+    QCOMPARE(Flaeche->geometry().bottom() + 1, Status->y());
+
+    // Labels at the left margin; the fields 5 right of the widest label, reaching to 10 short of the right edge.
+    int LabelBreite = 0;
+    for (const QLabel *Label : {AForm->Label1, AForm->Label2, AForm->Label3, AForm->Label4}) {
+        QCOMPARE(Label->x(), 10);
+        LabelBreite = std::max(LabelBreite, Label->width());
+    }
+    const int FeldLinks = 10 + LabelBreite + 5;
+    const QList<QWidget *> Felder{AForm->Edit1, AForm->Edit2, AForm->Edit3, AForm->RichEdit1};
+    for (const QWidget *Feld : Felder) {
+        QVERIFY2(Feld->x() == FeldLinks,
+                 qPrintable(QStringLiteral("%1 links bei %2 statt %3").arg(Name(Feld)).arg(Feld->x()).arg(FeldLinks)));
+        QCOMPARE(Feld->width(), ClientBreite - FeldLinks - 10);
+    }
+
+    // The rows: Edit1 at 10, each next field 10 below the one above; the labels centred on their one-line fields.
+    int Oben = 10;
+    const QList<QLabel *> Labels{AForm->Label1, AForm->Label2, AForm->Label3};
+    const QList<QLineEdit *> Zeilen{AForm->Edit1, AForm->Edit2, AForm->Edit3};
+    for (int Nr = 0; Nr < 3; ++Nr) {
+        const QLineEdit *Feld = Zeilen[Nr];
+        QCOMPARE(Feld->y(), Oben);
+        QCOMPARE(Feld->height(), SchriftHoehe(Feld->font(), TSteuerArt::Edit));
+        QCOMPARE(Labels[Nr]->y(), Feld->y() + (Feld->height() - Labels[Nr]->height()) / 2);
+        Oben = Feld->y() + Feld->height() + 10;
+    }
+    QCOMPARE(AForm->RichEdit1->y(), Oben);
+    QCOMPARE(AForm->Label4->y(), AForm->RichEdit1->y());
+
+    // The buttons: one line of their font + 12 high, 10 above the status bar, with equal gaps left, between and
+    // right of them.
+    const QPushButton *Knopf1 = AForm->Button1;
+    const QPushButton *Knopf2 = AForm->Button2;
+    const int KnopfBreite = Knopf1->width();
+    QCOMPARE(Knopf2->width(), KnopfBreite);
+    QVERIFY2(KnopfBreite >= 219, qPrintable(QString::number(KnopfBreite)));
+    for (const QPushButton *Knopf : {Knopf1, Knopf2}) {
+        QCOMPARE(Knopf->height(), SchriftHoehe(Knopf->font(), TSteuerArt::Button));
+        QCOMPARE(ImFenster(Knopf).bottom() + 1, Status->y() - 10);
+    }
+    QCOMPARE(Knopf1->x(), (ClientBreite - 2 * KnopfBreite) / 3);
+    QCOMPARE(Knopf2->x(), 2 * Knopf1->x() + KnopfBreite);
+
+    // The text field takes the height left above the buttons.
+    QCOMPARE(AForm->RichEdit1->y() + AForm->RichEdit1->height(), Knopf1->y() - 10);
+
+    // The two panels share the status bar: 22 per cent (in whole hundreds of pixels) and the rest.
+    const int Panel0 = (Status->width() / 100) * 22;
+    QCOMPARE(ImFenster(AForm->StatusPanel0).x(), Status->x());
+    QCOMPARE(AForm->StatusPanel0->width(), Panel0);
+    QCOMPARE(ImFenster(AForm->StatusPanel1).x(), Status->x() + Panel0);
+    QCOMPARE(AForm->StatusPanel1->width(), Status->width() - Panel0);
+}
+
+void TstHauptLayout::anordnung_data() {
+    QTest::addColumn<int>("Punkte");
+    QTest::addColumn<bool>("KnoepfeBreiter");
+    QTest::newRow("12 Punkt: Knöpfe 219 breit") << 12 << false;
+    QTest::newRow("24 Punkt: Knöpfe breiter") << 24 << true;
+}
+
+void TstHauptLayout::anordnung() {
+    QFETCH(int, Punkte);
+    QFETCH(bool, KnoepfeBreiter);
+    auto Form = Starten(Punkte);
+    QVERIFY(Form);
+    QCOMPARE(Form->Label1->font().family(), Schriftart);
+    QCOMPARE(Form->Label1->font().pointSize(), Punkte);
+    QCOMPARE(Form->Button1->font().pointSize(), Punkte);
+    AnordnungPruefen(Form.get());
+    // The buttons keep their width of 219 while their captions fit in it.
+    if (KnoepfeBreiter)
+        QVERIFY2(Form->Button1->width() > 219, qPrintable(QString::number(Form->Button1->width())));
+    else
+        QCOMPARE(Form->Button1->width(), 219);
+}
+
+void TstHauptLayout::zahlenBeiBildschirmbreite_data() {
+    QTest::addColumn<QString>("Schirm");
+    QTest::addColumn<int>("Knopf1Links");
+    QTest::addColumn<int>("Knopf2Links");
+    QTest::addColumn<int>("Panel0");
+    QTest::addColumn<int>("Panel1");
+    // (1264 - 438) div 3 = 275, 2 * 275 + 219 = 769; 12 * 22 = 264.
+    QTest::newRow("1264") << "B1264" << 275 << 769 << 264 << 1000;
+    QTest::newRow("1000") << "C1000" << 187 << 593 << 220 << 780;
+    QTest::newRow("999") << "D999" << 187 << 593 << 198 << 801;
+}
+
+void TstHauptLayout::zahlenBeiBildschirmbreite() {
+    QFETCH(QString, Schirm);
+    QFETCH(int, Knopf1Links);
+    QFETCH(int, Knopf2Links);
+    QFETCH(int, Panel0);
+    QFETCH(int, Panel1);
+    QScreen *Ziel = Bildschirm(Schirm);
+    QVERIFY(Ziel);
+    // 8 points of DejaVu Sans at 96 dpi: a 13-pixel line.
+    auto Form = Starten(8, Ziel);
+    QVERIFY(Form);
+    QCOMPARE(QFontMetrics(Form->Button1->font()).lineSpacing(), 13);
+    QCOMPARE(Form->screen(), Ziel);
+    QCOMPARE(Form->frameGeometry(), Ziel->availableGeometry());
+    QCOMPARE(Form->centralWidget()->width(), Ziel->availableGeometry().width());
+    QCOMPARE(Form->Button1->size(), QSize(219, 25));
+    QCOMPARE(Form->Button2->size(), QSize(219, 25));
+    QCOMPARE(Form->Button1->x(), Knopf1Links);
+    QCOMPARE(Form->Button2->x(), Knopf2Links);
+    QCOMPARE(Form->statusBar()->width(), Ziel->availableGeometry().width());
+    QCOMPARE(Form->StatusPanel0->width(), Panel0);
+    QCOMPARE(Form->StatusPanel1->width(), Panel1);
+    AnordnungPruefen(Form.get());
+}
+
+void TstHauptLayout::nichtsAbgeschnitten_data() {
+    QTest::addColumn<int>("Punkte");
+    QTest::addColumn<QString>("Schirm");
+    for (int Punkte : {8, 12, 24, 48})
+        QTest::addRow("%d Punkt, 1920 x 1080", Punkte) << Punkte << "A1920";
+    // At 48 points two buttons with their whole captions are wider than 800 pixels together.
+    for (int Punkte : {8, 12, 24})
+        QTest::addRow("%d Punkt, 800 x 600", Punkte) << Punkte << "E800";
+}
+
+void TstHauptLayout::nichtsAbgeschnitten() {
+    QFETCH(int, Punkte);
+    QFETCH(QString, Schirm);
+    auto Form = Starten(Punkte, Bildschirm(Schirm));
+    QVERIFY(Form);
+    QCOMPARE(Form->screen()->name(), Schirm);
+    const QRect Flaeche = Form->centralWidget()->rect();
+
+    // Each label shows its whole text.
+    for (const QLabel *Label : {Form->Label1, Form->Label2, Form->Label3, Form->Label4}) {
+        const QFontMetrics Masse(Label->font());
+        const int Textbreite = Masse.horizontalAdvance(OhneKuerzel(Label->text()));
+        QVERIFY2(Textbreite <= Label->contentsRect().width(), qPrintable(QStringLiteral("%1: Text %2 breit, Label %3")
+                                                                             .arg(Name(Label))
+                                                                             .arg(Textbreite)
+                                                                             .arg(Label->contentsRect().width())));
+        QVERIFY2(Masse.height() <= Label->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1: Zeile %2 hoch, Label %3")
+                                .arg(Name(Label))
+                                .arg(Masse.height())
+                                .arg(Label->contentsRect().height())));
+    }
+    // Each button shows its whole caption.
+    for (const QPushButton *Knopf : {Form->Button1, Form->Button2}) {
+        const QFontMetrics Masse(Knopf->font());
+        const QRect Inhalt = KnopfInhalt(Knopf);
+        const int Textbreite = Masse.horizontalAdvance(OhneKuerzel(Knopf->text()));
+        QVERIFY2(
+            Textbreite <= Inhalt.width(),
+            qPrintable(
+                QStringLiteral("%1: Text %2 breit, Platz %3").arg(Name(Knopf)).arg(Textbreite).arg(Inhalt.width())));
+        QVERIFY2(Masse.height() <= Inhalt.height(), qPrintable(QStringLiteral("%1: Zeile %2 hoch, Platz %3")
+                                                                   .arg(Name(Knopf))
+                                                                   .arg(Masse.height())
+                                                                   .arg(Inhalt.height())));
+    }
+    // Each one-line field holds a line of text with its frame and margins; the text field at least one line.
+    for (const QLineEdit *Feld : {Form->Edit1, Form->Edit2, Form->Edit3})
+        QVERIFY2(Feld->height() >= Feld->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1: %2 hoch, braucht %3")
+                                .arg(Name(Feld))
+                                .arg(Feld->height())
+                                .arg(Feld->minimumSizeHint().height())));
+    const QPlainTextEdit *Text = Form->RichEdit1;
+    QVERIFY2(Text->viewport()->height() >= QFontMetrics(Text->font()).lineSpacing(),
+             qPrintable(QStringLiteral("Textfeld %1 hoch").arg(Text->viewport()->height())));
+
+    // No two controls overlap, and none reaches past the central area.
+    const QList<QWidget *> Steuerelemente{Form->Label1, Form->Label2, Form->Label3,    Form->Label4,  Form->Edit1,
+                                          Form->Edit2,  Form->Edit3,  Form->RichEdit1, Form->Button1, Form->Button2};
+    for (qsizetype Nr = 0; Nr < Steuerelemente.size(); ++Nr) {
+        const QWidget *Eins = Steuerelemente[Nr];
+        QVERIFY2(Flaeche.contains(Eins->geometry()),
+                 qPrintable(QStringLiteral("%1 reicht aus der Fläche hinaus").arg(Name(Eins))));
+        for (qsizetype Weiter = Nr + 1; Weiter < Steuerelemente.size(); ++Weiter) {
+            const QWidget *Zwei = Steuerelemente[Weiter];
+            QVERIFY2(!Eins->geometry().intersects(Zwei->geometry()),
+                     qPrintable(QStringLiteral("%1 und %2 überlappen").arg(Name(Eins), Name(Zwei))));
+        }
+    }
+    // The status panels hold a line of their text.
+    for (const QLabel *Panel : {Form->StatusPanel0, Form->StatusPanel1})
+        QVERIFY2(QFontMetrics(Panel->font()).height() <= Panel->contentsRect().height(), qPrintable(Name(Panel)));
+}
+
+void TstHauptLayout::arbeitsbereich() {
+    auto Form = Starten(12);
+    QVERIFY(Form);
+    const QRect Bereich = Form->screen()->availableGeometry();
+    QCOMPARE(Form->frameGeometry(), Bereich);
+
+    // A smaller size, asked for by the program ...
+    Form->resize(400, 300);
+    Abwarten();
+    QCOMPARE(Form->frameGeometry().size(), Bereich.size());
+    Form->setGeometry(50, 60, 500, 400);
+    Abwarten();
+    QCOMPARE(Form->frameGeometry().size(), Bereich.size());
+    // ... or by the platform, comes back to the size of the work area.
+    Form->windowHandle()->resize(400, 300);
+    QTRY_COMPARE(Form->frameGeometry().size(), Bereich.size());
+    AnordnungPruefen(Form.get());
+}
+
+void TstHauptLayout::schriftWechsel() {
+    auto Klein = Starten(12);
+    QVERIFY(Klein);
+    const int KleineKnoepfe = Klein->Button1->height();
+    Klein.reset();
+    auto Gross = Starten(24);
+    QVERIFY(Gross);
+    QVERIFY2(Gross->Button1->height() > KleineKnoepfe,
+             qPrintable(QStringLiteral("%1 nicht höher als %2").arg(Gross->Button1->height()).arg(KleineKnoepfe)));
+    Gross.reset();
+
+    // A font chosen in the font dialog reaches the running window's layout at once.
+    auto Form = Starten(12);
+    QVERIFY(Form);
+    const int VorherStatus = Form->statusBar()->height();
+    TModalHelfer Helfer;
+    Helfer.Dann([](QWidget *AFenster) {
+        auto *Dialog = qobject_cast<QFontDialog *>(AFenster);
+        if (!Dialog) {
+            AFenster->close();
+            return;
+        }
+        QFont Neu(Schriftart);
+        Neu.setPointSize(24);
+        Dialog->setCurrentFont(Neu);
+        Dialog->accept();
+    });
+    Form->MenuAnsSchriftart->trigger();
+    QTRY_COMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Unerwartet, 0);
+    Abwarten();
+    QCOMPARE(Form->Label1->font().pointSize(), 24);
+    QVERIFY(Form->statusBar()->height() > VorherStatus);
+    AnordnungPruefen(Form.get());
+}
+
+QTEST_MAIN(TstHauptLayout)
+#include "tst_hauptlayout.moc"
