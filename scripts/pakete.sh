@@ -6,6 +6,7 @@
 STUNDOLOG_PAKETE_RUN=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+    libcups2-dev # the print system's answer to a print job
     libgl-dev # Qt6Gui's CMake files look for the OpenGL headers (WrapOpenGL)
 )
 
@@ -17,6 +18,8 @@ STUNDOLOG_PAKETE_TEST=(
     libbenchmark-dev
     desktop-file-utils appstream # checking the desktop entry and the metainfo
     dpkg-dev # dpkg-shlibdeps: the package's dependencies on the libraries the program links
+    cups # a private print server with a queue that refuses jobs
+    exfatprogs exfat-fuse # an exFAT stick image, mounted through FUSE without a kernel module
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
 )
 

@@ -99,7 +99,7 @@ void TForm1::MenuAktWechselnClick() {
         return;
     }
     const bool Offen = Daten.Count() > 0;
-    FFachlisteForm->KlasseWaehlen(Offen ? Edit1->text() : QString());
+    FFachlisteForm->KlasseWaehlen(Offen ? Edit1->text() : QString(), Offen ? FFilename : QString());
     FFachlisteForm->FachnamenZuweisen(Offen ? Edit2->text() : QString());
     if (FFachlisteForm->exec() != QDialog::Accepted)
         return;

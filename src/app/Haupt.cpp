@@ -10,6 +10,7 @@
 #include "backup/Sichern.h"
 #include "dialogs/Bezeichnung.h"
 #include "dialogs/Fachliste.h"
+#include "dialogs/Feldtext.h"
 #include "dialogs/Hintergrund.h"
 #include "dialogs/Neu.h"
 #include "dialogs/ReAnsicht.h"
@@ -269,7 +270,7 @@ void TForm1::EditInDaten() {
                          FEintragNr <= EintragCount();
     if (!WocheDa)
         return;
-    const QString Text = Trimmen(MitCrLfZeilen(RichEdit1->toPlainText()));
+    const QString Text = Trimmen(MitCrLfZeilen(Feldtext(*RichEdit1)));
     // Written only when it differs: the week list stays shared with the saved copy, which keeps the test for
     // unsaved changes cheap in a large class.
     const TFach &Fach = Daten.Fach(FFachNr - 1);
@@ -540,14 +541,14 @@ void TForm1::MenuDateiLadenClick() {
         return;
     }
     QStringList Zeilen;
-    int Auswahl = -1;
+    // The open class's own file; only where it is not listed, the first line of its name (two files may hold
+    // the same class name).
+    int Auswahl = Daten.Count() > 0 ? KlassenZeileDerDatei(Klassen, FFilename) : 0;
     for (const TKlassenEintrag &Eintrag : Klassen) {
-        if (Auswahl < 0 && Daten.Count() > 0 && Gross(Eintrag.Text) == Gross(Edit1->text()))
+        if (Auswahl < 0 && Gross(Eintrag.Text) == Gross(Edit1->text()))
             Auswahl = static_cast<int>(Zeilen.size());
         Zeilen.append(Eintrag.Text);
     }
-    if (Daten.Count() == 0)
-        Auswahl = 0;
     FWochenlisteForm->Fuellen(Zeilen, Auswahl);
     if (FWochenlisteForm->exec() != QDialog::Accepted)
         return;

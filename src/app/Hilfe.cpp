@@ -5,6 +5,7 @@
 
 #include "app/Haupt.h"
 #include "app/Meldungen.h"
+#include "data/Dateischreiber.h"
 #include "data/Programm.h"
 #include "util/Textkodierung.h"
 
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QUrl>
@@ -102,14 +102,7 @@ bool UebergabeSchreibenOk(const QString &ADatei, const QStringList &AZeilen) {
     if (QFileInfo::exists(ADatei))
         QFile::setPermissions(ADatei, QFile::permissions(ADatei) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     // Written whole under a temporary name and renamed: the updater never finds half a file.
-    QSaveFile Datei(ADatei);
-    if (!Datei.open(QIODevice::WriteOnly))
-        return false;
-    if (Datei.write(Bytes) != Bytes.size()) {
-        Datei.cancelWriting();
-        return false;
-    }
-    return Datei.commit();
+    return DateiErsetzenOk(ADatei, [&Bytes](QIODevice &AZiel) { return AZiel.write(Bytes) == Bytes.size(); });
 }
 
 } // namespace Hilfe

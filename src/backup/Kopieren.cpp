@@ -1,15 +1,22 @@
 #include "backup/Kopieren.h"
 
+#include "data/Dateischreiber.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryFile>
 
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace {
 constexpr QFile::Permissions Normal =
@@ -95,7 +102,9 @@ bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const Q
             return false;
         Fortschritt(AMelder, Gelesen);
     }
-    if (!Ziel.flush() || !Ziel.setPermissions(Normal))
+    // On the medium before it takes the old copy's place: a stick pulled after the run keeps either the old or
+    // the new copy whole, and "erfolgreich" is never said of bytes still waiting in memory.
+    if (!Ziel.flush() || !AufMediumOk(static_cast<int>(Ziel.handle())) || !Ziel.setPermissions(Normal))
         return false;
     Ziel.close();
     if (Ziel.error() != QFileDevice::NoError)
@@ -105,7 +114,17 @@ bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const Q
     if (Fehlercode)
         return false;
     Ziel.setAutoRemove(false);
-    return true;
+    return OrdnerAufMediumOk(AZielOrdner);
+}
+
+// The copy is compared as the medium holds it, not as the page cache remembers it: its cached pages, clean
+// after the sync, are dropped first.
+void CacheVerwerfen(QFile &ADatei) {
+#ifdef Q_OS_LINUX
+    ::posix_fadvise(static_cast<int>(ADatei.handle()), 0, 0, POSIX_FADV_DONTNEED);
+#else
+    Q_UNUSED(ADatei);
+#endif
 }
 
 bool DateienGleichOk(const QString &APfad1, const QString &APfad2, std::vector<char> &APuffer1,
@@ -116,6 +135,7 @@ bool DateienGleichOk(const QString &APfad1, const QString &APfad2, std::vector<c
     QFile Datei2(APfad2);
     if (!Datei2.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
+    CacheVerwerfen(Datei2);
     for (;;) {
         Ereignisse();
         const qint64 Gelesen1 = BlockLesen(Datei1, APuffer1.data(), Kopieren::BlockGroesse);
@@ -148,12 +168,43 @@ QStringList Datendateien(const QString &AOrdner) {
     return Namen;
 }
 
-qint64 DatendateienGroesse(const QString &AOrdner) {
+qint64 DatendateienGroesse(const QString &AOrdner, const QStringList &AAuslassen) {
     qint64 Summe = 0;
     const QStringList Namen = Datendateien(AOrdner);
     for (const QString &Name : Namen)
-        Summe += std::max<qint64>(0, QFileInfo(AOrdner + Name).size());
+        if (!AAuslassen.contains(Name))
+            Summe += std::max<qint64>(0, QFileInfo(AOrdner + Name).size());
     return Summe;
+}
+
+QList<QStringList> Namensgleiche(const QString &AOrdner) {
+    // File systems that ignore letter case compare names by simple case folding.
+    QMap<QString, QStringList> NachName;
+    const QStringList Namen = Datendateien(AOrdner);
+    for (const QString &Name : Namen)
+        NachName[Name.toCaseFolded()].append(Name);
+    QList<QStringList> Gruppen;
+    for (const QStringList &Gruppe : std::as_const(NachName))
+        if (Gruppe.size() > 1)
+            Gruppen.append(Gruppe);
+    return Gruppen;
+}
+
+QString MeldungNamensgleiche(const QList<QStringList> &AGruppen, const QString &ADatenOrdner) {
+    QStringList Zeilen;
+    for (const QStringList &Gruppe : AGruppen) {
+        QStringList Zitiert;
+        for (const QString &Name : Gruppe)
+            Zitiert.append(QStringLiteral("\"%1\"").arg(Name));
+        const QString Letzter = Zitiert.takeLast();
+        Zeilen.append(Zitiert.join(QStringLiteral(", ")) + QStringLiteral(" und ") + Letzter);
+    }
+    return QStringLiteral("Nicht gesichert wurden:\r\n%1\r\nDiese Dateinamen unterscheiden sich nur in der Groß- und "
+                          "Kleinschreibung. Auf USB-Sticks und Speicherkarten (FAT, exFAT) wären sie ein und dieselbe "
+                          "Datei: Eine Klasse würde die andere überschreiben.\r\nBitte benennen Sie im Datenordner "
+                          "\"%2\" die Dateien so um, dass sich ihre Namen auch in anderen Buchstaben unterscheiden, "
+                          "und sichern Sie dann erneut.")
+        .arg(Zeilen.join(QStringLiteral("\r\n")), Anzeige(ADatenOrdner));
 }
 } // namespace Kopieren
 
@@ -191,10 +242,13 @@ bool OrdnerVorbereiten(const QString &ADatenOrdner, const QString &ASicherungsOr
     return true;
 }
 
-bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder) {
+bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder,
+                   const QStringList &AAuslassen) {
     const QStringList Namen = Kopieren::Datendateien(AO1);
     std::vector<char> Puffer(static_cast<std::size_t>(Kopieren::BlockGroesse));
     for (const QString &Name : Namen) {
+        if (AAuslassen.contains(Name))
+            continue;
         const auto [Von, Nach] = LogNamen(AO1, AO2, Name, SichernS);
         Zeile(AMelder, QStringLiteral("Kopiere: \"%1\" --> \"%2\" ...").arg(Von, Nach));
         if (!DateiKopierenOk(AO1 + Name, AO2, Name, Puffer, AMelder)) {
@@ -207,11 +261,14 @@ bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const 
     return true;
 }
 
-bool CheckDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder) {
+bool CheckDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder,
+                    const QStringList &AAuslassen) {
     const QStringList Namen = Kopieren::Datendateien(AO1);
     std::vector<char> Puffer1(static_cast<std::size_t>(Kopieren::BlockGroesse));
     std::vector<char> Puffer2(static_cast<std::size_t>(Kopieren::BlockGroesse));
     for (const QString &Name : Namen) {
+        if (AAuslassen.contains(Name))
+            continue;
         const auto [Von, Nach] = LogNamen(AO1, AO2, Name, SichernS);
         Zeile(AMelder, QStringLiteral("Vergleiche: \"%1\" --> \"%2\" ...").arg(Von, Nach));
         if (!DateienGleichOk(AO1 + Name, AO2 + Name, Puffer1, Puffer2, AMelder)) {

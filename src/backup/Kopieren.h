@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +25,14 @@ constexpr qint64 BlockGroesse = 65537;
 // The class files directly in AOrdner: files (also hidden ones) whose extension is "SGV" in any letter case,
 // sorted by name. A dangling link of that name counts too, so that it is reported rather than left out.
 QStringList Datendateien(const QString &AOrdner);
-// Their total size in bytes.
-qint64 DatendateienGroesse(const QString &AOrdner);
+// Their total size in bytes, leaving out the names in AAuslassen.
+qint64 DatendateienGroesse(const QString &AOrdner, const QStringList &AAuslassen = {});
+// The class files of AOrdner whose names differ only in letter case, in groups of two or more, sorted: on a
+// stick or card with a FAT or exFAT file system such names are one and the same file, so one class would
+// overwrite the other.
+QList<QStringList> Namensgleiche(const QString &AOrdner);
+// Tells which files of AGruppen were left out of a backup and why, for the data folder ADatenOrdner.
+QString MeldungNamensgleiche(const QList<QStringList> &AGruppen, const QString &ADatenOrdner);
 } // namespace Kopieren
 
 // Whether AOrdner holds at least one class file.
@@ -37,12 +44,15 @@ bool DatendateienVorhanden(const QString &AOrdner);
 bool OrdnerVorbereiten(const QString &ADatenOrdner, const QString &ASicherungsOrdner, bool SichernS,
                        const TKopierMelder &AMelder);
 
-// Copies every class file of AO1 into AO2, each under a temporary name in AO2 that replaces the old file only
-// when the copy is complete. True when all were copied, also when there was none; on the first error the
-// copy error is shown and the run stops. Files of AO2 without a counterpart are left alone. SichernS chooses
-// how the log names the files (the backup side with its full path).
-bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder);
+// Copies every class file of AO1 but those named in AAuslassen into AO2, each under a temporary name in AO2
+// that replaces the old file only when the copy is complete and on the medium. True when all were copied, also
+// when there was none; on the first error the copy error is shown and the run stops. Files of AO2 without a
+// counterpart are left alone. SichernS chooses how the log names the files (the backup side with its full path).
+bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder,
+                   const QStringList &AAuslassen = {});
 
-// Compares every class file of AO1 with the file of the same name in AO2; a missing or unreadable file, a
-// differing byte or a different length is an error, shown, and ends the comparison. True when all are equal.
-bool CheckDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder);
+// Compares every class file of AO1 but those named in AAuslassen with the file of the same name in AO2, as the
+// medium holds it; a missing or unreadable file, a differing byte or a different length is an error, shown,
+// and ends the comparison. True when all are equal.
+bool CheckDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder,
+                    const QStringList &AAuslassen = {});

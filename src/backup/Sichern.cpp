@@ -233,17 +233,39 @@ void TSichernForm::Button1Click() {
     if (BereitS) {
         const QString O1 = SichernS ? DatenOrdner : Sicherung;
         const QString O2 = SichernS ? Sicherung : DatenOrdner;
-        FGesamt = 2 * Kopieren::DatendateienGroesse(O1);
+        // Found before anything is copied: names that only letter case tells apart would land on one file of
+        // a FAT or exFAT stick, so they are left out and the stick's copies of them stay as they are.
+        const QList<QStringList> Gleiche = SichernS ? Kopieren::Namensgleiche(O1) : QList<QStringList>();
+        QStringList Auslassen;
+        for (const QStringList &Gruppe : Gleiche) {
+            Auslassen += Gruppe;
+            ReText(QStringLiteral("Nicht gesichert: \"%1\" (die Namen unterscheiden sich nur in der Groß- und "
+                                  "Kleinschreibung)")
+                       .arg(Gruppe.join(QStringLiteral("\", \""))),
+                   false);
+        }
+        FGesamt = 2 * Kopieren::DatendateienGroesse(O1, Auslassen);
         FFertig = 0;
         Fortschritt->setValue(0);
         FortschrittZeigen(true);
-        if (CopyDateienOk(O1, O2, SichernS, Melder) && CheckDateienOk(O1, O2, SichernS, Melder)) {
+        if (CopyDateienOk(O1, O2, SichernS, Melder, Auslassen) && CheckDateienOk(O1, O2, SichernS, Melder, Auslassen)) {
             Fortschritt->setValue(100);
             const QString Ort = QDir::toNativeSeparators(Sicherung);
-            Meldung(QMessageBox::Information,
+            if (!Auslassen.isEmpty()) {
+                const bool AndereS = Kopieren::Datendateien(O1).size() > Auslassen.size();
+                Meldung(
+                    QMessageBox::Warning,
+                    (AndereS
+                         ? QStringLiteral("Die übrigen Datendateien wurden erfolgreich in \"%1\" gesichert.").arg(Ort)
+                         : QStringLiteral("Es wurde keine Datendatei in \"%1\" gesichert.").arg(Ort)) +
+                        QStringLiteral("\r\n") + Kopieren::MeldungNamensgleiche(Gleiche, DatenOrdner));
+            } else {
+                Meldung(
+                    QMessageBox::Information,
                     SichernS
                         ? QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!").arg(Ort)
                         : QStringLiteral("Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!").arg(Ort));
+            }
         }
     }
     FLaeuftS = false;

@@ -49,50 +49,68 @@ void TFach::Assign(const TFach &AFach) {
     WochenDaten = AFach.WochenDaten;
 }
 
+namespace {
+bool FruehereWoche(const TWocheRec &A, const TWocheRec &B) { return A.Datum < B.Datum; }
+} // namespace
+
 int TFach::FindeDatumNr(qint32 ADatum) const {
-    for (int Nr = 0; Nr < Count(); ++Nr) {
-        const qint32 Datum = WochenDaten.at(Nr).Datum;
-        if (Datum == ADatum)
+    // Every week is looked at: a file may list its weeks out of order, and the reader keeps that order.
+    for (int Nr = 0; Nr < Count(); ++Nr)
+        if (WochenDaten.at(Nr).Datum == ADatum)
             return Nr;
-        if (Datum > ADatum)
-            break;
-    }
     return -1;
 }
 
 qint32 TFach::MinDatum() const { return MinDatum(Heute()); }
 
-qint32 TFach::MinDatum(qint32 AHeute) const { return WochenDaten.isEmpty() ? AHeute : WochenDaten.constFirst().Datum; }
+qint32 TFach::MinDatum(qint32 AHeute) const {
+    if (WochenDaten.isEmpty())
+        return AHeute;
+    return std::min_element(WochenDaten.cbegin(), WochenDaten.cend(), FruehereWoche)->Datum;
+}
 
 qint32 TFach::MaxDatum() const { return MaxDatum(Heute()); }
 
-qint32 TFach::MaxDatum(qint32 AHeute) const { return WochenDaten.isEmpty() ? AHeute : WochenDaten.constLast().Datum; }
+qint32 TFach::MaxDatum(qint32 AHeute) const {
+    if (WochenDaten.isEmpty())
+        return AHeute;
+    return std::max_element(WochenDaten.cbegin(), WochenDaten.cend(), FruehereWoche)->Datum;
+}
 
 int TFach::Monatsprung(qint32 ADatum, bool WeiterS) const {
+    // By the weeks' keys, not their positions: a file may list its weeks out of order.
     const QDate Datum = DatumVonTag(ADatum);
     const qint32 Erster = TagNummer(QDate(Datum.year(), Datum.month(), 1).addMonths(WeiterS ? 1 : -1));
-    if (WeiterS) {
-        for (int Nr = 0; Nr < Count(); ++Nr)
-            if (WochenDaten.at(Nr).Datum >= Erster)
-                return Nr;
-        return Count() - 1;
-    }
-    // Back: the earliest week from the first of the previous month on, else the latest week before it.
-    int Ergebnis = 0;
-    int Kandidat = 0;
-    for (int Nr = Count() - 1; Nr >= 0; --Nr) {
-        const qint32 Woche = WochenDaten.at(Nr).Datum;
-        if (Woche >= ADatum)
-            continue;
-        Ergebnis = Nr;
-        if (Woche < Erster) {
-            if (Kandidat > 0)
-                Ergebnis = Kandidat;
-            break;
+    // The week with the smallest key that passes APasst, the lowest position among equal keys; -1 for none.
+    const auto Kleinste = [this](auto APasst) {
+        int Ergebnis = -1;
+        for (int Nr = 0; Nr < Count(); ++Nr) {
+            const qint32 Woche = WochenDaten.at(Nr).Datum;
+            if (APasst(Woche) && (Ergebnis < 0 || Woche < WochenDaten.at(Ergebnis).Datum))
+                Ergebnis = Nr;
         }
-        Kandidat = Nr;
+        return Ergebnis;
+    };
+    // The week with the greatest key that passes APasst, the highest position among equal keys.
+    const auto Groesste = [this](auto APasst) {
+        int Ergebnis = -1;
+        for (int Nr = 0; Nr < Count(); ++Nr) {
+            const qint32 Woche = WochenDaten.at(Nr).Datum;
+            if (APasst(Woche) && (Ergebnis < 0 || Woche >= WochenDaten.at(Ergebnis).Datum))
+                Ergebnis = Nr;
+        }
+        return Ergebnis;
+    };
+    if (WeiterS) {
+        const int Ab = Kleinste([Erster](qint32 AWoche) { return AWoche >= Erster; });
+        return Ab >= 0 ? Ab : Groesste([](qint32) { return true; });
     }
-    return Ergebnis;
+    // Back: the earliest week from the first of the previous month on that lies before ADatum, else the latest
+    // week before that day; the first position when no week lies before ADatum.
+    const int ImMonat = Kleinste([Erster, ADatum](qint32 AWoche) { return AWoche >= Erster && AWoche < ADatum; });
+    if (ImMonat >= 0)
+        return ImMonat;
+    return std::max(0, Groesste([ADatum](qint32 AWoche) { return AWoche < ADatum; }));
 }
 
 void TFach::Sort() {

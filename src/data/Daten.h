@@ -38,14 +38,14 @@ public:
     void ClearWochenDaten();
     void Assign(const TFach &AFach);
 
-    // Walks from the first week and stops at the first key greater than ADatum: relies on the order.
+    // Position of the first week with key ADatum, wherever it stands (a file may list weeks out of order).
     int FindeDatumNr(qint32 ADatum) const;
-    // Key of the first/last week; AHeute (by default today's day number) for a subject without weeks.
+    // Key of the earliest/latest week; AHeute (by default today's day number) for a subject without weeks.
     qint32 MinDatum() const;
     qint32 MinDatum(qint32 AHeute) const;
     qint32 MaxDatum() const;
     qint32 MaxDatum(qint32 AHeute) const;
-    // Position of the week one month forward or back from ADatum.
+    // Position of the week one month forward or back from ADatum, chosen by the weeks' keys.
     int Monatsprung(qint32 ADatum, bool WeiterS) const;
     // Ascending by Datum; weeks with equal keys come out in the reverse of their previous order.
     void Sort();

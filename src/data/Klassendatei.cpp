@@ -1,5 +1,6 @@
 #include "data/Klassendatei.h"
 
+#include "data/Dateischreiber.h"
 #include "data/Meldung.h"
 #include "data/Programm.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -220,7 +220,8 @@ TLadeErgebnis KlasseLesen(QIODevice &AGeraet, TDaten &AZiel) {
 }
 
 TLadeErgebnis KlasseLaden(const QString &AFilename, TDaten &AZiel) {
-    if (AFilename.isEmpty())
+    // Only a regular file (or a link to one) is opened: opening a pipe would wait for a writer for ever.
+    if (AFilename.isEmpty() || !QFileInfo(AFilename).isFile())
         return TLadeErgebnis::NichtLesbar;
     QFile Datei(AFilename);
     if (!Datei.open(QIODevice::ReadOnly))
@@ -276,16 +277,8 @@ bool KlasseSchreiben(const TDaten &ADaten, QIODevice &AGeraet) {
 bool TDaten::SaveToFile(const QString &AFilename) {
     if (AFilename.isEmpty())
         return false;
-    // Written to a temporary file beside the target and renamed over it when complete: a failed or broken-off
-    // save leaves the previous file as it was.
-    QSaveFile Datei(AFilename);
-    if (!Datei.open(QIODevice::WriteOnly))
-        return false;
-    if (!KlasseSchreiben(*this, Datei)) {
-        Datei.cancelWriting();
-        return false;
-    }
-    if (!Datei.commit())
+    // A failed or broken-off save leaves the previous file as it was.
+    if (!DateiErsetzenOk(AFilename, [this](QIODevice &ADatei) { return KlasseSchreiben(*this, ADatei); }))
         return false;
     Filename = AFilename;
     return true;
@@ -344,8 +337,9 @@ bool KlasseSpeichern(TDaten &ADaten, TDaten &ASaveDaten, const QString &AFilenam
 TKlassenListe KlassenListe(const QString &AFilename) {
     const QString Ordner = OrdnerTeil(AFilename);
     const QDir Verzeichnis(Ordner.isEmpty() ? QStringLiteral(".") : Ordner);
+    // Without QDir::System: pipes, sockets and devices are no class files.
     const QStringList Namen =
-        Verzeichnis.entryList({QStringLiteral("*.sgv")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        Verzeichnis.entryList({QStringLiteral("*.sgv")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
     TKlassenListe Liste;
     for (const QString &Name : Namen) {
         // The name filter of QDir already ignores letter case on this platform; make sure of it anyway.
@@ -366,4 +360,12 @@ QString KlassenNamen(const TKlassenListe &AListe) {
     for (const TKlassenEintrag &Eintrag : AListe)
         Text += Eintrag.Text + QStringLiteral("\r\n");
     return Text;
+}
+
+int KlassenZeileDerDatei(const TKlassenListe &AListe, const QString &ADatei) {
+    const QString Gesucht = QFileInfo(ADatei).absoluteFilePath();
+    for (std::size_t Nr = 0; Nr < AListe.size(); ++Nr)
+        if (QFileInfo(AListe[Nr].Daten.Filename).absoluteFilePath() == Gesucht)
+            return static_cast<int>(Nr);
+    return -1;
 }

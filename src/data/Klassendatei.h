@@ -50,5 +50,7 @@ using TKlassenListe = std::vector<TKlassenEintrag>;
 // The readable class files ("*.SGV") of the folder of AFilename (only its folder part counts), sorted by
 // class name without regard to case; unreadable files and other formats are skipped silently.
 TKlassenListe KlassenListe(const QString &AFilename);
+// The position of the entry read from the file ADatei, or -1.
+int KlassenZeileDerDatei(const TKlassenListe &AListe, const QString &ADatei);
 // The class names of a list, each followed by CR LF: what ZeilenNr searches.
 QString KlassenNamen(const TKlassenListe &AListe);

@@ -49,29 +49,30 @@ QString TDaten::FachnamenListe() const {
 }
 
 QString TDaten::Text() const {
-    // Newest week first; per week the subjects in list order that hold it, each with the text as stored.
-    // A subject holds week k when FindeDatumNr(k) finds it. That walk stops at the first greater key, so it
-    // finds exactly the weeks whose key exceeds every key before them; collecting those once keeps the
-    // overview linear in the size of the class instead of searching every subject for every week.
+    // Newest week first; per week the subjects in list order that hold it, each with the text as stored. Every
+    // week of every subject is collected, whatever order its file lists them in; a key that a damaged file lists
+    // twice in one subject is shown once, with its first text, as FindeDatumNr finds it.
     std::vector<TFund> Funde;
     std::size_t Anzahl = 0;
     for (const auto &Fach : Liste)
         Anzahl += static_cast<std::size_t>(Fach->Count());
     Funde.reserve(Anzahl);
-    qsizetype Laenge = 0;
     for (int FachNr = 0; FachNr < Count(); ++FachNr) {
         const TFach &Fach = this->Fach(FachNr);
-        for (int WocheNr = 0; WocheNr < Fach.Count(); ++WocheNr) {
-            const TWocheRec &Woche = Fach.WochenDaten.at(WocheNr);
-            if (WocheNr > 0 && Woche.Datum <= Funde.back().Datum && Funde.back().FachNr == FachNr)
-                continue;
-            Funde.push_back({Woche.Datum, FachNr, WocheNr});
-            Laenge += Woche.Text.size() + Fach.Fachname.size() + 16;
-        }
+        for (int WocheNr = 0; WocheNr < Fach.Count(); ++WocheNr)
+            Funde.push_back({Fach.WochenDaten.at(WocheNr).Datum, FachNr, WocheNr});
     }
     std::sort(Funde.begin(), Funde.end(), [](const TFund &A, const TFund &B) {
-        return A.Datum != B.Datum ? A.Datum > B.Datum : A.FachNr < B.FachNr;
+        if (A.Datum != B.Datum)
+            return A.Datum > B.Datum;
+        return A.FachNr != B.FachNr ? A.FachNr < B.FachNr : A.WocheNr < B.WocheNr;
     });
+    Funde.erase(std::unique(Funde.begin(), Funde.end(),
+                            [](const TFund &A, const TFund &B) { return A.Datum == B.Datum && A.FachNr == B.FachNr; }),
+                Funde.end());
+    qsizetype Laenge = 0;
+    for (const TFund &Fund : Funde)
+        Laenge += Fach(Fund.FachNr).WochenDaten.at(Fund.WocheNr).Text.size() + Fach(Fund.FachNr).Fachname.size() + 16;
 
     QString Ergebnis = ZitatZeile(QStringLiteral("Klasse:"), Klasse);
     Ergebnis.reserve(Ergebnis.size() + Laenge + static_cast<qsizetype>(Funde.size()) * 48);

@@ -123,9 +123,14 @@ void TFachlisteForm::KlassenZuweisen(TKlassenListe AListe) {
     ZeileWaehlen(ListBox1, -1);
 }
 
-void TFachlisteForm::KlasseWaehlen(const QString &AKlasse) {
+void TFachlisteForm::KlasseWaehlen(const QString &AKlasse, const QString &ADatei) {
     if (ListBox1->count() == 0)
         return;
+    const int Datei = ADatei.isEmpty() ? -1 : KlassenZeileDerDatei(FKlassen, ADatei);
+    if (Datei >= 0) {
+        ZeileWaehlen(ListBox1, Datei);
+        return;
+    }
     const QString Gesucht = Gross(AKlasse);
     int Treffer = 0;
     for (int Nr = 0; Nr < ListBox1->count(); ++Nr)

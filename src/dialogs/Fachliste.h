@@ -25,9 +25,10 @@ public:
     // Replaces the class lines: one per entry of AListe, in its order, each carrying its class. No line is
     // selected and the subject list is emptied; the dialog keeps the classes until the next call.
     void KlassenZuweisen(TKlassenListe AListe);
-    // Selects the first class line whose name equals AKlasse without regard to case, else the first line.
+    // Selects the line of the file ADatei; where no line is read from that file, the first class line whose
+    // name equals AKlasse without regard to case, else the first line. Two files may hold the same class name.
     // Like every selection the program makes, it leaves the subject list as it is.
-    void KlasseWaehlen(const QString &AKlasse);
+    void KlasseWaehlen(const QString &AKlasse, const QString &ADatei = QString());
     // Lists the subjects of the selected class in that class's order. A non-empty AFachname selects the
     // subject of that name (without regard to case) or none; an empty one selects the first.
     void FachnamenZuweisen(const QString &AFachname);

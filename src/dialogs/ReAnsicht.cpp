@@ -1,6 +1,9 @@
 #include "dialogs/ReAnsicht.h"
 
+#include "data/Dateischreiber.h"
+#include "dialogs/Feldtext.h"
 #include "dialogs/Meldungsfenster.h"
+#include "util/Druckwarteschlange.h"
 #include "util/Textkodierung.h"
 
 #include <QAction>
@@ -20,7 +23,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -128,20 +130,30 @@ QByteArray DateiBytes(const QString &AText, TDateiArt AArt, const TSchrift &ASch
 bool TextInDateiSpeichernOk(const QString &ADatei, const QString &AText, TDateiArt AArt, const TSchrift &ASchrift,
                             QString &AFehler) {
     // Written whole under a temporary name and then renamed, so a failed write leaves an older file intact.
-    QSaveFile Datei(ADatei);
-    Datei.setDirectWriteFallback(true);
     const QByteArray Bytes = DateiBytes(AText, AArt, ASchrift);
-    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Bytes) != Bytes.size() || !Datei.commit()) {
+    QString Grund;
+    const auto Schreiben = [&Bytes](QIODevice &AZiel) { return AZiel.write(Bytes) == Bytes.size(); };
+    if (!DateiErsetzenOk(ADatei, Schreiben, &Grund, true)) {
         AFehler = QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!\n%2")
-                      .arg(QDir::toNativeSeparators(ADatei), Datei.errorString());
+                      .arg(QDir::toNativeSeparators(ADatei), Grund);
         return false;
     }
     return true;
 }
 
-bool TextDruckenOk(QPrinter &APrinter, const QString &ATitel, const QString &AText, const TSchrift &ASchrift) {
+bool TextDruckenOk(QPrinter &APrinter, const QString &ATitel, const QString &AText, const TSchrift &ASchrift,
+                   QString *AFehler) {
     APrinter.setDocName(QStringLiteral("Drucke ") + ATitel);
     GanzerText(APrinter);
+    // A job for a printer (not a file) goes to the print system, which may refuse it.
+    const bool DruckerS = APrinter.outputFormat() == QPrinter::NativeFormat && APrinter.outputFileName().isEmpty();
+    const auto Abgelehnt = [AFehler](const QString &AGrund) {
+        if (AFehler)
+            *AFehler = AGrund;
+        return AGrund.isEmpty();
+    };
+    if (DruckerS && !Abgelehnt(Druckwarteschlange::Abweisung(APrinter.printerName())))
+        return false;
     QPainter Maler;
     if (!Maler.begin(&APrinter))
         return false;
@@ -186,7 +198,9 @@ bool TextDruckenOk(QPrinter &APrinter, const QString &ATitel, const QString &ATe
             }
         }
     }
-    return Maler.end();
+    if (!Maler.end())
+        return false;
+    return !DruckerS || Abgelehnt(Druckwarteschlange::AuftragFehler());
 }
 
 TReAnsichtForm::TReAnsichtForm(QWidget *AParent) : QDialog(AParent) {
@@ -312,11 +326,7 @@ void TReAnsichtForm::TextZuweisen(const QString &AText) {
 }
 
 QString TReAnsichtForm::Text() const {
-    // The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
-    QString Text = RichEdit1->document()->toRawText();
-    Text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    Text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return Text;
+    return Feldtext(*RichEdit1);
 }
 
 TSchrift TReAnsichtForm::Schrift() const {
@@ -380,8 +390,11 @@ void TReAnsichtForm::Button1Click() {
     {
         QPrintDialog Dialog(FDrucker.get(), this);
         Dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        if (Dialog.exec() == QDialog::Accepted && !TextDruckenOk(*FDrucker, windowTitle(), Text(), Schrift()))
-            Meldung(this, QMessageBox::Critical, QStringLiteral("Der Text konnte nicht gedruckt werden!"));
+        QString Grund;
+        if (Dialog.exec() == QDialog::Accepted && !TextDruckenOk(*FDrucker, windowTitle(), Text(), Schrift(), &Grund))
+            Meldung(this, QMessageBox::Critical,
+                    QStringLiteral("Der Text konnte nicht gedruckt werden!") +
+                        (Grund.isEmpty() ? QString() : QStringLiteral("\n") + Grund));
     }
     SetActiveControl();
 }

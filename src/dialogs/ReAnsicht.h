@@ -35,8 +35,10 @@ bool TextInDateiSpeichernOk(const QString &ADatei, const QString &AText, TDateiA
 // Prints AText on APrinter as the job "Drucke ATitel": in ASchrift and its colour, each page filling the printable
 // area, a new page when a page is full and after every form feed (a form feed that ends the text adds no empty
 // page). Any page range set on the printer is ignored: the whole text is printed. False when printing could not
-// start.
-bool TextDruckenOk(QPrinter &APrinter, const QString &ATitel, const QString &AText, const TSchrift &ASchrift);
+// start, or when the print system refused the job or the queue takes none; AFehler, when given, then says why
+// where the print system told.
+bool TextDruckenOk(QPrinter &APrinter, const QString &ATitel, const QString &AText, const TSchrift &ASchrift,
+                   QString *AFehler = nullptr);
 
 // The overview viewer: shows an overview text for editing, marking page breaks, copying, printing and saving.
 // The opener sets the caption (setWindowTitle), calls SchriftartZuweisen, sets the text with TextZuweisen and

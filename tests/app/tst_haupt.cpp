@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextCursor>
 #include <QTemporaryDir>
 
 using namespace Hauptfixture;
@@ -47,6 +48,10 @@ private slots:
     void beendenFragen_data();
     void beendenFragen();
     void laden();
+    void gleicherKlassenname_data();
+    void gleicherKlassenname();
+    void geschuetztesLeerzeichen_data();
+    void geschuetztesLeerzeichen();
     void ladenMitAenderungen_data();
     void ladenMitAenderungen();
     void freigabe_data();
@@ -296,6 +301,74 @@ void TstHaupt::laden() {
     QCOMPARE(Form->EintragNr(), 1);
     QCOMPARE(Form->windowTitle(), QStringLiteral("6b.SGV - Stundolog V1.01"));
     QCOMPARE(Form->focusWidget(), Form->Edit1);
+}
+
+// Two files hold the same class name (a copied or restored file): the lists of Ctrl+L and Ctrl+K preselect the
+// line of the open file, so that Enter keeps it instead of opening the other one.
+void TstHaupt::gleicherKlassenname_data() {
+    QTest::addColumn<QString>("Datei");
+    QTest::addColumn<int>("Taste");
+    for (const char *Datei : {"5a.SGV", "5a-kopie.SGV"}) {
+        QTest::addRow("Laden, %s", Datei) << QString::fromLatin1(Datei) << int(Qt::Key_L);
+        QTest::addRow("Wechseln, %s", Datei) << QString::fromLatin1(Datei) << int(Qt::Key_K);
+    }
+}
+
+void TstHaupt::gleicherKlassenname() {
+    QFETCH(QString, Datei);
+    QFETCH(int, Taste);
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    KlasseAblegen(Klasse("5a", {{"Kopie", {{Maerz9, "alt"}}}}), QStringLiteral("5a-kopie.SGV"));
+    KlasseAblegen(Klasse("6b", {{"Englisch", {{Maerz9, "Vokabeln"}}}}), QStringLiteral("6b.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), Datei + QStringLiteral(" 1"));
+    auto Form = Starten();
+    const QString Fach = Form->Edit2->text();
+    QCOMPARE(Form->Filename(), DatenOrdner() + Datei);
+
+    TModalHelfer Helfer;
+    QStringList Zeilen;
+    Helfer.Dann([&](QWidget *AFenster) {
+        auto *Liste = AFenster->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        QVERIFY(Liste);
+        for (int Nr = 0; Nr < Liste->count(); ++Nr)
+            Zeilen.append(Liste->item(Nr)->text());
+        QTest::keyClick(AFenster->focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(Form->Edit1, static_cast<Qt::Key>(Taste), Qt::ControlModifier);
+    QCOMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Unerwartet, 0);
+    QCOMPARE(Zeilen, (QStringList{"5a", "5a", "6b"}));
+    QCOMPARE(Form->Filename(), DatenOrdner() + Datei);
+    QCOMPARE(Form->Edit2->text(), Fach);
+}
+
+// A no-break space in a week text is kept as it is: passing through the text field changes nothing, so the
+// class does not count as changed and no save writes a blank in its place.
+void TstHaupt::geschuetztesLeerzeichen_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::newRow("zwischen Wörtern") << QStringLiteral("5\u00A0kg Mehl");
+    QTest::newRow("am Anfang einer Zeile") << QStringLiteral("Lesen\r\n\u00A0S.\u00A012");
+    QTest::newRow("am Ende") << QStringLiteral("Seite\u00A0");
+}
+
+void TstHaupt::geschuetztesLeerzeichen() {
+    QFETCH(QString, Text);
+    KlasseAblegen(Klasse("5a", {{"Deutsch", {{Maerz9, Text}}}}), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    auto Form = Starten();
+    QCOMPARE(Form->EintragNr(), 1);
+    Form->RichEdit1->setFocus();
+    // What every menu heading does before it opens.
+    Form->UpdateMenus();
+    QCOMPARE(Form->Daten.Fach(0).WochenDaten.at(0).Text, Text);
+    QVERIFY2(!Form->MenuDateiSpeichern->isEnabled(), "the class counts as changed without an edit");
+    // Typed ones are kept too.
+    QTextCursor Cursor = Form->RichEdit1->textCursor();
+    Cursor.movePosition(QTextCursor::Start);
+    Form->RichEdit1->setTextCursor(Cursor);
+    Tippen(Form->RichEdit1, QStringLiteral("x\u00A0"));
+    Form->UpdateMenus();
+    QCOMPARE(Form->Daten.Fach(0).WochenDaten.at(0).Text, QStringLiteral("x\u00A0") + Text);
 }
 
 void TstHaupt::ladenMitAenderungen_data() {

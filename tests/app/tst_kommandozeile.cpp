@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 // Runs the built program: every call of the command line with its output and exit status.
 class TKommandozeileTest : public QObject {
     Q_OBJECT
@@ -117,6 +119,7 @@ void TKommandozeileTest::init() {
     QVERIFY(DateiSchreiben(Pfad(QStringLiteral("hinweise.SGV")), Dateibytes(KlasseMitHinweisen())));
     QVERIFY(DateiSchreiben(Pfad(QStringLiteral("leer.SGV")), Dateibytes(Klasse(QStringLiteral("leer"), {}))));
     QVERIFY(DateiSchreiben(Pfad(QStringLiteral("beispiel.json")), BeispielJson));
+    QCOMPARE(::mkfifo(QFile::encodeName(Pfad(QStringLiteral("Pipe.SGV"))).constData(), 0600), 0);
 }
 
 void TKommandozeileTest::cleanup() {
@@ -138,7 +141,8 @@ TKommandozeileTest::TLauf TKommandozeileTest::Starten(const QStringList &AArgume
     Prozess.setWorkingDirectory(FOrdner->path());
     Prozess.start(QStringLiteral(STUNDOLOG_PROGRAMM), Argumente(AArgumente));
     TLauf Lauf;
-    if (!Prozess.waitForFinished(60000)) {
+    // A program that hangs fails the test within half a minute.
+    if (!Prozess.waitForFinished(30000)) {
         Prozess.kill();
         Prozess.waitForFinished();
         return Lauf;
@@ -489,6 +493,8 @@ void TKommandozeileTest::Fehlerstatus_data() {
         {"beschädigt", "kaputt.SGV", 1, {QStringLiteral("kaputt.SGV"), QStringLiteral("beschädigt")}},
         {"unbekanntes Format", "fremd.SGV", 2, {QStringLiteral("fremd.SGV"), QStringLiteral("unbekannt")}},
         {"Ordner", "", 1, {QStringLiteral("konnte nicht gelesen werden")}},
+        // Opening a pipe would wait for a writer for ever.
+        {"Pipe", "Pipe.SGV", 1, {QStringLiteral("Pipe.SGV\" konnte nicht gelesen werden.")}},
     };
     for (const char *Aktion : {"--json", "--text", "--pruefen"}) {
         for (const auto &Fall : Dateien)

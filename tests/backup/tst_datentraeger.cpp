@@ -1,82 +1,20 @@
 #include "backup/Kopieren.h"
 #include "backup/Sichern.h"
 
+#include "Datentraeger.h"
 #include "Modal.h"
 #include "Sicherungshilfe.h"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Sicherungshilfe;
 
-namespace {
-QString Programm(const QString &AName) {
-    const QString Gefunden = QStandardPaths::findExecutable(AName);
-    return Gefunden.isEmpty()
-               ? QStandardPaths::findExecutable(AName, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
-               : Gefunden;
-}
-
-// Runs a tool and returns its error output, or an empty text when it ended with status 0.
-QString Ausfuehren(const QString &AProgramm, const QStringList &AArgumente) {
-    QProcess Prozess;
-    Prozess.start(Programm(AProgramm), AArgumente);
-    if (!Prozess.waitForFinished(60000))
-        return AProgramm + QStringLiteral(": keine Antwort");
-    if (Prozess.exitStatus() != QProcess::NormalExit || Prozess.exitCode() != 0)
-        return AProgramm + QStringLiteral(": ") + QString::fromLocal8Bit(Prozess.readAllStandardError()).trimmed();
-    return QString();
-}
-
-// An ext2 file system in an image file, loop-mounted under /mnt; unmounted and removed again in any case.
-class TDatentraeger {
-public:
-    TDatentraeger(const QString &ABild, const QString &AMountpunkt) : FBild(ABild), FMountpunkt(AMountpunkt) {}
-    ~TDatentraeger() {
-        Aushaengen();
-        QDir().rmdir(FMountpunkt);
-    }
-    TDatentraeger(const TDatentraeger &) = delete;
-    TDatentraeger &operator=(const TDatentraeger &) = delete;
-
-    QString Anlegen(int AKiB, const QString &ALabel) {
-        QFile Bild(FBild);
-        if (!Bild.open(QIODevice::WriteOnly) || !Bild.resize(qint64(AKiB) * 1024))
-            return QStringLiteral("Bilddatei %1 nicht angelegt").arg(FBild);
-        Bild.close();
-        return Ausfuehren(QStringLiteral("mkfs.ext2"),
-                          {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("1024"),
-                           QStringLiteral("-m"), QStringLiteral("0"), QStringLiteral("-L"), ALabel, FBild});
-    }
-    QString Einhaengen(bool NurLesenS) {
-        if (!QDir().mkpath(FMountpunkt))
-            return QStringLiteral("Mountpunkt %1 nicht angelegt").arg(FMountpunkt);
-        const QString Fehler = Ausfuehren(
-            QStringLiteral("mount"),
-            {QStringLiteral("-o"), NurLesenS ? QStringLiteral("loop,ro") : QStringLiteral("loop"), FBild, FMountpunkt});
-        FEingehaengtS = Fehler.isEmpty();
-        return Fehler;
-    }
-    void Aushaengen() {
-        if (!FEingehaengtS)
-            return;
-        if (!Ausfuehren(QStringLiteral("umount"), {FMountpunkt}).isEmpty())
-            Ausfuehren(QStringLiteral("umount"), {QStringLiteral("-l"), FMountpunkt});
-        FEingehaengtS = false;
-    }
-    QString Wurzel() const { return FMountpunkt + QLatin1Char('/'); }
-
-private:
-    QString FBild;
-    QString FMountpunkt;
-    bool FEingehaengtS = false;
-};
-} // namespace
+using Datentraeger::TDatentraeger;
 
 // Backup and restore on real volumes: loop-mounted ext2 images under /mnt stand in for a stick, a full stick
 // and a write-protected one. Needs root and loop devices; skipped where they are missing.
@@ -94,6 +32,8 @@ private slots:
     void sichernUndWiederherstellen();
     void vollerDatentraeger();
     void nurLesenMedium();
+    void kopieAufDemMedium();
+    void namenNurInGrossKleinschreibung();
 
 private:
     QList<TLaufwerk> UnsereLaufwerke() const {
@@ -109,18 +49,15 @@ private:
     std::unique_ptr<QTemporaryDir> FBilder;
     QString FPraefix;
     std::unique_ptr<TDatentraeger> FStick, FVoll, FAlt;
+    // A stick as sticks come: exFAT, which ignores letter case; FExFatFehlt says why there is none.
+    std::unique_ptr<TDatentraeger> FExFat;
+    QString FExFatFehlt;
     std::unique_ptr<QTemporaryDir> FDaten;
 };
 
 void TstDatentraeger::initTestCase() {
-    if (!IstRoot())
-        QSKIP("loop-mounting ext2 images needs root; run this test as root to cover real volumes");
-    if (!QFileInfo::exists(QStringLiteral("/dev/loop-control")))
-        QSKIP("no loop devices (/dev/loop-control is missing)");
-    for (const char *Werkzeug : {"mkfs.ext2", "mount", "umount"})
-        if (Programm(QString::fromLatin1(Werkzeug)).isEmpty())
-            QSKIP(qPrintable(
-                QStringLiteral("%1 is not installed (e2fsprogs, mount)").arg(QString::fromLatin1(Werkzeug))));
+    if (const QString Grund = Datentraeger::Unmoeglich(); !Grund.isEmpty())
+        QSKIP(qPrintable(Grund));
     FBilder = std::make_unique<QTemporaryDir>();
     QVERIFY(FBilder->isValid());
     FPraefix = QStringLiteral("/mnt/stundolog-test-%1-").arg(QCoreApplication::applicationPid());
@@ -144,6 +81,18 @@ void TstDatentraeger::initTestCase() {
     QVERIFY(Schreiben(FAlt->Wurzel() + QStringLiteral("SgvDaten/6b.SGV"), QByteArray()));
     FAlt->Aushaengen();
     QCOMPARE(FAlt->Einhaengen(true), QString());
+
+    FExFatFehlt = Datentraeger::Unmoeglich(Datentraeger::TDateisystem::ExFat);
+    if (FExFatFehlt.isEmpty()) {
+        // Mounted apart from the volumes the scan tests count.
+        FExFat = std::make_unique<TDatentraeger>(B + QStringLiteral("/exfat.img"), B + QStringLiteral("/exfat"),
+                                                 Datentraeger::TDateisystem::ExFat);
+        FExFatFehlt = FExFat->Anlegen(4096, QStringLiteral("EXFAT"));
+        if (FExFatFehlt.isEmpty())
+            FExFatFehlt = FExFat->Einhaengen(false);
+        if (!FExFatFehlt.isEmpty())
+            FExFat.reset();
+    }
 }
 
 void TstDatentraeger::cleanupTestCase() {
@@ -151,6 +100,7 @@ void TstDatentraeger::cleanupTestCase() {
     FStick.reset();
     FVoll.reset();
     FAlt.reset();
+    FExFat.reset();
     FBilder.reset();
 }
 
@@ -164,7 +114,9 @@ void TstDatentraeger::cleanup() {
     FDaten.reset();
     if (!FStick || !FVoll)
         return;
-    for (TDatentraeger *Traeger : {FStick.get(), FVoll.get()}) {
+    for (TDatentraeger *Traeger : {FStick.get(), FVoll.get(), FExFat.get()}) {
+        if (!Traeger)
+            continue;
         QDir Sicherung(Traeger->Wurzel() + QStringLiteral("SgvDaten"));
         if (Sicherung.exists())
             Sicherung.removeRecursively();
@@ -287,6 +239,81 @@ void TstDatentraeger::nurLesenMedium() {
     QVERIFY(!OrdnerVorbereiten(Daten(), FAlt->Wurzel() + QStringLiteral("Neu/SgvDaten/"), true, Ordner.Melder()));
     QCOMPARE(Ordner.Fehler, QStringList{QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden!")
                                             .arg(FAlt->Wurzel() + QStringLiteral("Neu/SgvDaten/"))});
+}
+
+// "erfolgreich" only for copies that the medium holds: the image file itself shows the copy's bytes and its
+// folder entry under the final name while the volume is still mounted. And the comparison reads the medium,
+// not what the cache remembers of the copy: a byte changed in the image behind the file system's back is found.
+void TstDatentraeger::kopieAufDemMedium() {
+    const QByteArray Inhalt = Muster(20000, 77);
+    QVERIFY(Schreiben(Daten() + QStringLiteral("synchron.SGV"), Inhalt));
+    const QString Sicherung = FStick->Wurzel() + QStringLiteral("SgvDaten/");
+    TProtokoll Lauf;
+    QVERIFY(OrdnerVorbereiten(Daten(), Sicherung, true, Lauf.Melder()));
+    QVERIFY(CopyDateienOk(Daten(), Sicherung, true, Lauf.Melder()));
+
+    QByteArray Bild = Lesen(FStick->Bild());
+    // The first block of the copy, and an ext2 folder entry: name length 12, kind 1 (a file), the name.
+    const qsizetype Stelle = Bild.indexOf(Inhalt.left(1024));
+    QVERIFY2(Stelle >= 0, "the copy's bytes are not on the medium yet");
+    QVERIFY2(Bild.contains(QByteArray("\x0c\x01", 2) + "synchron.SGV"), "the copy's name is not on the medium yet");
+
+    QVERIFY(CheckDateienOk(Daten(), Sicherung, true, Lauf.Melder()));
+    QFile Medium(FStick->Bild());
+    QVERIFY(Medium.open(QIODevice::ReadWrite));
+    QVERIFY(Medium.seek(Stelle + 100));
+    QVERIFY(Medium.putChar(static_cast<char>(~Inhalt.at(100))));
+    Medium.close();
+    QVERIFY2(!CheckDateienOk(Daten(), Sicherung, true, Lauf.Melder()), "the comparison read the cache, not the medium");
+    QCOMPARE(Lauf.Fehler, QStringList{QStringLiteral("Fehler beim Vergleichen der Datei \"%1\" mit \"%2\"!\r\n"
+                                                     "Der Vergleichvorgang wird abgebrochen.")
+                                          .arg(Daten() + QStringLiteral("synchron.SGV"),
+                                               Sicherung + QStringLiteral("synchron.SGV"))});
+}
+
+// On an exFAT stick "5a.SGV" and "5A.sgv" are one file. The backup finds such names before it copies, leaves
+// the stick's copy of them as it was, backs up the rest and says which files were not backed up and why.
+void TstDatentraeger::namenNurInGrossKleinschreibung() {
+    if (!FExFat)
+        QSKIP(qPrintable(QStringLiteral("no exFAT volume: %1").arg(FExFatFehlt)));
+    const QString Sicherung = FExFat->Wurzel() + QStringLiteral("SgvDaten/");
+    QVERIFY(Schreiben(Sicherung + QStringLiteral("5a.SGV"), Muster(3000, 9)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("5a.SGV"), Muster(4000, 1)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("5A.sgv"), Muster(5000, 2)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Muster(6000, 3)));
+
+    TSichernForm Form;
+    Form.SichernS = true;
+    Form.DatenOrdner = Daten();
+    Form.LaufwerksQuelle = [this] {
+        TLaufwerk Stick;
+        Stick.Wurzel = FExFat->Wurzel();
+        Stick.Art = TLaufwerksArt::Wechsel;
+        Stick.Name = QStringLiteral("EXFAT");
+        Stick.BereitS = true;
+        return QList<TLaufwerk>{Stick};
+    };
+    Form.show();
+    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Ok);
+        Form.Button1->click();
+        QCOMPARE(Helfer.Unerwartet, 0);
+        QCOMPARE(
+            Helfer.Texte,
+            QStringList{
+                QStringLiteral("Die übrigen Datendateien wurden erfolgreich in \"%1\" gesichert.\r\n").arg(Sicherung) +
+                Kopieren::MeldungNamensgleiche({{"5A.sgv", "5a.SGV"}}, Daten())});
+        QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    }
+    QVERIFY(Form.RichEdit1->toPlainText().contains(
+        QStringLiteral("Nicht gesichert: \"5A.sgv\", \"5a.SGV\" (die Namen unterscheiden sich nur in der Groß- und "
+                       "Kleinschreibung)")));
+    Form.reject();
+    QCOMPARE(Inhalt(Sicherung), (QStringList{"5a.SGV", "6b.SGV"}));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("5a.SGV")), Muster(3000, 9));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Muster(6000, 3));
 }
 
 QTEST_MAIN(TstDatentraeger)

@@ -27,6 +27,7 @@ private slots:
     void bloecke_data();
     void bloecke();
     void datendateien();
+    void namensgleiche();
     void logZeilen_data();
     void logZeilen();
     void leererOrdner();
@@ -108,6 +109,33 @@ void TstKopieren::datendateien() {
     QVERIFY(!DatendateienVorhanden(FOrdner->path() + QStringLiteral("/gibtsnicht/")));
     // The folder "ordner.SGV", the pipe and the subfolder's file are neither copied nor compared.
     QCOMPARE(Kopieren::DatendateienGroesse(Quelle()), qint64(5)); // the dangling link counts nothing
+}
+
+// Names that only letter case tells apart are found before a backup, and left out of copying and comparing.
+void TstKopieren::namensgleiche() {
+    for (const char *Name :
+         {"5a.SGV", "5A.sgv", "6b.SGV", "\xc3\x84rzte.SGV", "\xc3\xa4RZTE.sgv", "5a.SGV.BAK", "7c.SGV"})
+        QVERIFY(Schreiben(Quelle() + QString::fromUtf8(Name), QByteArray(Name)));
+    QCOMPARE(Kopieren::Namensgleiche(Quelle()),
+             (QList<QStringList>{{"5A.sgv", "5a.SGV"}, {"\u00C4rzte.SGV", "\u00E4RZTE.sgv"}}));
+    QVERIFY(Kopieren::Namensgleiche(Ziel()).isEmpty());
+
+    const QStringList Auslassen{"5A.sgv", "5a.SGV"};
+    QCOMPARE(Kopieren::DatendateienGroesse(Quelle(), Auslassen), qint64(6 + 10 + 10 + 6));
+    TProtokoll Lauf;
+    QVERIFY(CopyDateienOk(Quelle(), Ziel(), true, Lauf.Melder(), Auslassen));
+    QCOMPARE(Inhalt(Ziel()), (QStringList{"6b.SGV", "7c.SGV", "\u00C4rzte.SGV", "\u00E4RZTE.sgv"}));
+    QVERIFY(CheckDateienOk(Quelle(), Ziel(), true, Lauf.Melder(), Auslassen));
+    QVERIFY(Lauf.Fehler.isEmpty());
+    QVERIFY(!Lauf.Zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("5a.SGV")));
+
+    QCOMPARE(
+        Kopieren::MeldungNamensgleiche({{"5A.sgv", "5a.SGV"}}, QStringLiteral("/home/l/Stundolog/")),
+        QStringLiteral("Nicht gesichert wurden:\r\n\"5A.sgv\" und \"5a.SGV\"\r\nDiese Dateinamen unterscheiden sich "
+                       "nur in der Groß- und Kleinschreibung. Auf USB-Sticks und Speicherkarten (FAT, exFAT) wären "
+                       "sie ein und dieselbe Datei: Eine Klasse würde die andere überschreiben.\r\nBitte benennen "
+                       "Sie im Datenordner \"/home/l/Stundolog/\" die Dateien so um, dass sich ihre Namen auch in "
+                       "anderen Buchstaben unterscheiden, und sichern Sie dann erneut."));
 }
 
 void TstKopieren::logZeilen_data() {

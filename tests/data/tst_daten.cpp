@@ -94,8 +94,8 @@ void TstDaten::findeDatumNr_data() {
     QTest::newRow("kleiner als alle") << QList<qint32>{7, 14, 21} << 0 << -1;
     QTest::newRow("groesser als alle") << QList<qint32>{7, 14, 21} << 28 << -1;
     QTest::newRow("Luecke") << QList<qint32>{7, 21} << 14 << -1;
-    // The walk stops at the first greater key, so a week behind it is not found when out of order.
-    QTest::newRow("Halt vor ungeordneter Woche") << QList<qint32>{21, 7} << 7 << -1;
+    // A file may list its weeks out of order; every week is still found.
+    QTest::newRow("ungeordnete Woche") << QList<qint32>{21, 7} << 7 << 1;
     QTest::newRow("doppelter Schluessel: der erste") << QList<qint32>{7, 7} << 7 << 0;
 }
 
@@ -128,6 +128,12 @@ void TstDaten::monatsprung_data() {
     QTest::newRow("vor ohne Wochen") << QList<qint32>{} << Mar16 << true << -1;
     QTest::newRow("vor ueber den Jahreswechsel")
         << QList<qint32>{Tag(2019, 12, 2), Tag(2019, 12, 30), Tag(2020, 1, 6)} << Tag(2019, 12, 2) << true << 2;
+    // Weeks as a file may list them, out of order: the jump goes by the weeks' dates.
+    const QList<qint32> Ungeordnet{Mar16, Mar2, Apr6, Jan13, Mar9};
+    QTest::newRow("ungeordnet vor") << Ungeordnet << Mar9 << true << 2;
+    QTest::newRow("ungeordnet vor ueber alle hinaus") << Ungeordnet << Apr6 << true << 2;
+    QTest::newRow("ungeordnet zurueck") << Ungeordnet << Mar16 << false << 1;
+    QTest::newRow("ungeordnet zurueck: sonst die letzte davor") << Ungeordnet << Mar2 << false << 3;
 }
 
 void TstDaten::monatsprung() {
@@ -253,6 +259,11 @@ void TstDaten::minMaxDatum() {
     const TDaten Zwei = Klasse("5a", {{"A", {{Spaet, ""}}}, {"B", {{Frueh, ""}}}});
     QCOMPARE(Zwei.MinDatum(Heute), Frueh);
     QCOMPARE(Zwei.MaxDatum(Heute), Spaet);
+
+    // A subject whose file lists its weeks out of order: the ends are still its earliest and latest week.
+    const TDaten Ungeordnet = Klasse("5a", {{"A", {{Spaet, ""}, {Tag(2020, 3, 2), ""}, {Frueh, ""}}}});
+    QCOMPARE(Ungeordnet.Fach(0).MinDatum(Heute), Tag(2020, 3, 2));
+    QCOMPARE(Ungeordnet.Fach(0).MaxDatum(Heute), Spaet);
 
     QCOMPARE(TFach().MinDatum(Heute), Heute);
     QCOMPARE(TFach().MaxDatum(Heute), Heute);

@@ -324,6 +324,9 @@ void TKalenderTest::JahresWochenOhneGehalteneWochen_data() {
         << true << QList<qint32>{43829, 44193, 44200} << QList<qint32>{43829, 44193, 44200};
     QTest::newRow("Wochen anderer Jahre fehlen nicht")
         << true << QList<qint32>{43822, 43906, 44207} << QList<qint32>{43906};
+    // A file may list a subject's weeks out of order: a held week is never offered again.
+    QTest::newRow("ungeordnete Wochen") << true << QList<qint32>{43906, 43899, 43829}
+                                        << QList<qint32>{43906, 43899, 43829};
 }
 
 void TKalenderTest::JahresWochenOhneGehalteneWochen() {

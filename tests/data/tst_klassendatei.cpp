@@ -7,6 +7,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +82,7 @@ private slots:
     void speichernOhneDateiname();
     void speichernFehlschlag();
     void klassenListe();
+    void pipeImOrdner();
 };
 
 void TstKlassendatei::beispielBytes() {
@@ -495,6 +501,35 @@ void TstKlassendatei::klassenListe() {
     QCOMPARE(KlassenNamen(Liste).count(QStringLiteral("\r\n")), 5);
     QCOMPARE(ZeilenNr(KlassenNamen(Liste), QStringLiteral("C")), 3);
     QCOMPARE(Rekorder.Meldungen, QStringList());
+}
+
+// A named pipe called like a class file is no class: listing the folder or loading it must not wait for a
+// writer. Should a call hang, the test opens the pipe's other end so that it returns, and fails.
+void TstKlassendatei::pipeImOrdner() {
+    QTemporaryDir Ordner;
+    QVERIFY(Klasse("5a", {{"Deutsch", {{43906, "Lesen"}}}}).SaveToFile(Ordner.filePath(QStringLiteral("5a.SGV"))));
+    const QString Pipe = Ordner.filePath(QStringLiteral("Pipe.SGV"));
+    QCOMPARE(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+
+    const auto OhneHaengen = [&Pipe](auto AAufruf) {
+        auto Ergebnis = std::async(std::launch::async, AAufruf);
+        if (Ergebnis.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+            return true;
+        const int Schreiber = ::open(QFile::encodeName(Pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (Schreiber >= 0)
+            ::close(Schreiber);
+        Ergebnis.wait();
+        return false;
+    };
+    TKlassenListe Liste;
+    QVERIFY2(OhneHaengen([&] { Liste = KlassenListe(Pipe); }), "KlassenListe waits on the pipe");
+    QCOMPARE(Liste.size(), std::size_t{1});
+    QCOMPARE(Liste.front().Text, QStringLiteral("5a"));
+    TLadeErgebnis Ergebnis = TLadeErgebnis::Gelesen;
+    TDaten Daten;
+    QVERIFY2(OhneHaengen([&] { Ergebnis = KlasseLaden(Pipe, Daten); }), "KlasseLaden waits on the pipe");
+    QCOMPARE(Ergebnis, TLadeErgebnis::NichtLesbar);
+    QCOMPARE(Daten.Count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstKlassendatei)

@@ -268,31 +268,37 @@ void TUebersichtTest::DatenText() {
     QCOMPARE(Daten.Text(), AlsText(Zeilen));
 }
 
-// A file may hold a subject's weeks out of order. A subject holds week k when FindeDatumNr(k) finds it,
-// and the overview shows the week at that position: a week behind a greater key is not found.
+// A file may hold a subject's weeks out of order; the reader keeps that order, and the overview still lists
+// every week each subject holds, newest first.
 void TUebersichtTest::DatenTextUngeordneteWochen_data() {
     QTest::addColumn<TDaten>("Daten");
-    QTest::addColumn<QList<qint32>>("NichtGefunden"); // keys of the first subject that FindeDatumNr misses
     QTest::addColumn<QStringList>("Zeilen");
 
-    QTest::newRow("spätere kleinere Woche fehlt")
-        << Klasse("5a", {{"Deutsch", {{Maerz16, "Lesen"}, {Maerz09, "Schreiben"}}}}) << QList<qint32>{Maerz09}
-        << QStringList{"Klasse: \"5a\"", "", W12, "Fach: \"Deutsch\" [Lesen]"};
-    QTest::newRow("gefundene und verlorene Wochen gemischt")
+    QTest::newRow("spätere kleinere Woche")
+        << Klasse("5a", {{"Deutsch", {{Maerz16, "Lesen"}, {Maerz09, "Schreiben"}}}})
+        << QStringList{
+               "Klasse: \"5a\"", "", W12, "Fach: \"Deutsch\" [Lesen]", "", W11, "Fach: \"Deutsch\" [Schreiben]"};
+    QTest::newRow("geordnete und ungeordnete Wochen gemischt")
         << Klasse("5a", {{"Deutsch", {{Maerz09, "A"}, {Maerz23, "C"}, {Maerz16, "B"}, {Maerz30, "D"}}}})
-        << QList<qint32>{Maerz16} << QStringList{"Klasse: \"5a\"",        "", W14, "Fach: \"Deutsch\" [D]", "", W13,
-                                                 "Fach: \"Deutsch\" [C]", "", W11, "Fach: \"Deutsch\" [A]"};
-    QTest::newRow("ein anderes Fach hält die verlorene Woche")
+        << QStringList{"Klasse: \"5a\"",        "", W14, "Fach: \"Deutsch\" [D]", "", W13,
+                       "Fach: \"Deutsch\" [C]", "", W12, "Fach: \"Deutsch\" [B]", "", W11,
+                       "Fach: \"Deutsch\" [A]"};
+    QTest::newRow("ein anderes Fach hält dieselbe Woche")
         << Klasse("5a",
                   {{"Deutsch", {{Maerz16, "Lesen"}, {Maerz09, "Schreiben"}}}, {"Mathematik", {{Maerz09, "Brüche"}}}})
-        << QList<qint32>{Maerz09}
-        << QStringList{
-               "Klasse: \"5a\"", "", W12, "Fach: \"Deutsch\" [Lesen]", "", W11, "Fach: \"Mathematik\" [Brüche]"};
+        << QStringList{"Klasse: \"5a\"",
+                       "",
+                       W12,
+                       "Fach: \"Deutsch\" [Lesen]",
+                       "",
+                       W11,
+                       "Fach: \"Deutsch\" [Schreiben]",
+                       "Fach: \"Mathematik\" [Brüche]"};
     QTest::newRow("doppelter Schlüssel: die erste Woche zählt")
-        << Klasse("5a", {{"Deutsch", {{Maerz16, "Erste"}, {Maerz16, "Zweite"}}}}) << QList<qint32>{}
+        << Klasse("5a", {{"Deutsch", {{Maerz16, "Erste"}, {Maerz16, "Zweite"}}}})
         << QStringList{"Klasse: \"5a\"", "", W12, "Fach: \"Deutsch\" [Erste]"};
     QTest::newRow("Schlüssel, der kein Montag ist")
-        << Klasse("5a", {{"Deutsch", {{Maerz16, "Montag"}, {Maerz16 + 1, "Dienstag"}}}}) << QList<qint32>{}
+        << Klasse("5a", {{"Deutsch", {{Maerz16, "Montag"}, {Maerz16 + 1, "Dienstag"}}}})
         << QStringList{"Klasse: \"5a\"",
                        "",
                        "Woche: 12/2020 (17.-23.3.2020)",
@@ -304,11 +310,10 @@ void TUebersichtTest::DatenTextUngeordneteWochen_data() {
 
 void TUebersichtTest::DatenTextUngeordneteWochen() {
     QFETCH(TDaten, Daten);
-    QFETCH(QList<qint32>, NichtGefunden);
     QFETCH(QStringList, Zeilen);
 
-    for (const qint32 Woche : NichtGefunden)
-        QCOMPARE(Daten.Fach(0).FindeDatumNr(Woche), -1);
+    for (const TWocheRec &Woche : Daten.Fach(0).WochenDaten)
+        QVERIFY(Daten.Fach(0).FindeDatumNr(Woche.Datum) >= 0);
     QCOMPARE(Daten.Text(), AlsText(Zeilen));
 }
 
