@@ -15,6 +15,7 @@ STUNDOLOG_PAKETE_TEST=(
     "${STUNDOLOG_PAKETE_RUN[@]}"
     xvfb xauth dbus libglib2.0-bin at-spi2-core python3 python3-pyatspi openbox xdotool
     x11-xkb-utils faketime unrtf poppler-utils
+    orca speech-dispatcher # hearing the program through the real screen reader
     libbenchmark-dev
     desktop-file-utils appstream # checking the desktop entry and the metainfo
     dpkg-dev # dpkg-shlibdeps: the package's dependencies on the libraries the program links

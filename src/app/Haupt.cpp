@@ -11,6 +11,7 @@
 #include "dialogs/Bezeichnung.h"
 #include "dialogs/Fachliste.h"
 #include "dialogs/Feldtext.h"
+#include "dialogs/Feldzugang.h"
 #include "dialogs/Hintergrund.h"
 #include "dialogs/Neu.h"
 #include "dialogs/ReAnsicht.h"
@@ -122,8 +123,10 @@ void TForm1::FormCreate() {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button1->installEventFilter(this);
     Button2->installEventFilter(this);
-    for (QLineEdit *Feld : {Edit1, Edit2, Edit3})
+    for (QLineEdit *Feld : {Edit1, Edit2, Edit3}) {
         Feld->setReadOnly(true);
+        Feldzugang::Ansagbar(Feld);
+    }
     RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -250,19 +253,25 @@ void TForm1::SetEintragNr(int AValue) {
 void TForm1::DatenInEdit() {
     const bool FachDa = Daten.Count() > 0 && FFachNr >= 1 && FFachNr <= Daten.Count();
     const bool WocheDa = FachDa && FEintragNr >= 1 && FEintragNr <= EintragCount();
-    Edit1->setText(FachDa ? Daten.Klasse : QStringLiteral("(keine)"));
-    Edit2->setText(FachDa ? Daten.Fach(FFachNr - 1).Fachname : QStringLiteral("(kein)"));
+    // The read-only fields change quietly: a screen reader hears the field the command ends on (SetFocus), not
+    // every field the display rewrites. A field keeps its text, and its caret, when it shows the same.
+    const Feldzugang::TStill Still({Edit1, Edit2, Edit3});
+    const auto Zeigen = [](QLineEdit *AFeld, const QString &AText) {
+        if (AFeld->text() != AText)
+            AFeld->setText(AText);
+        AFeld->setCursorPosition(0);
+    };
+    Zeigen(Edit1, FachDa ? Daten.Klasse : QStringLiteral("(keine)"));
+    Zeigen(Edit2, FachDa ? Daten.Fach(FFachNr - 1).Fachname : QStringLiteral("(kein)"));
     if (WocheDa) {
         const TWocheRec &Woche = Daten.Fach(FFachNr - 1).WochenDaten.at(FEintragNr - 1);
-        Edit3->setText(WochenText(Woche.Datum));
+        Zeigen(Edit3, WochenText(Woche.Datum));
         SetReText(Woche.Text);
     } else {
-        Edit3->setText(QStringLiteral("(keine)"));
+        Zeigen(Edit3, QStringLiteral("(keine)"));
         SetReText(QString());
     }
     RichEdit1->setReadOnly(!WocheDa);
-    for (QLineEdit *Feld : {Edit1, Edit2, Edit3})
-        Feld->setCursorPosition(0);
 }
 
 void TForm1::EditInDaten() {
@@ -338,8 +347,12 @@ void TForm1::SetFocus(int ANr, bool SelStartS) {
             RichEdit1->setTextCursor(Cursor);
         }
     }
-    if (HatteFokus)
+    if (HatteFokus) {
         FokusAnsagen(Feld);
+        // The focus did not move, so the field's new content is announced.
+        if (auto *Zeile = qobject_cast<QLineEdit *>(Feld))
+            Feldzugang::Ansagen(Zeile);
+    }
 }
 
 void TForm1::FokusAnsagen(QWidget *AFeld) {

@@ -2,6 +2,7 @@
 #include "app/Kommandozeile.h"
 #include "app/Sprache.h"
 #include "data/Programm.h"
+#include "dialogs/Feldzugang.h"
 #include "util/Einzelinstanz.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char **argv) {
         return 0;
 
     DeutscheQtTexteLaden();
+    // What a screen reader gets from the one-line fields: whole texts, and no word of a quiet rewrite.
+    Feldzugang::Einrichten();
 
     TForm1 Form1;
     QObject::connect(&Instanz, &TEinzelinstanz::NachrichtEmpfangen, &Form1, &TForm1::NachrichtVerarbeiten);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QListWidget>
 
 // A list of a dialog that tells a screen reader of its current line only while it has the focus. Qt 6.4 reports
@@ -12,6 +13,23 @@ public:
     using QListWidget::QListWidget;
 
 protected:
+    // Taking the focus, the list tells which of its lines has it: the current one. A screen reader then reads
+    // the chosen line after the list, as it does when the user moves to a line. Qt reports the list's own focus
+    // only after this handler, so the line's report is queued behind it.
+    void focusInEvent(QFocusEvent *AEvent) override {
+        QListWidget::focusInEvent(AEvent);
+        QMetaObject::invokeMethod(this, &TFokusListe::ZeileMelden, Qt::QueuedConnection);
+    }
+
+    void ZeileMelden() {
+        const QModelIndex Aktuell = currentIndex();
+        if (!hasFocus() || !Aktuell.isValid() || !QAccessible::isActive())
+            return;
+        QAccessibleEvent Ereignis(this, QAccessible::Focus);
+        Ereignis.setChild(Aktuell.row());
+        QAccessible::updateAccessibility(&Ereignis);
+    }
+
     void currentChanged(const QModelIndex &ACurrent, const QModelIndex &APrevious) override {
         if (hasFocus())
             QListWidget::currentChanged(ACurrent, APrevious);

@@ -45,6 +45,5 @@ QMessageBox::StandardButton MeldungZeigen(QWidget *AEltern, QMessageBox::Icon AI
                                           QMessageBox::StandardButtons AKnoepfe, QMessageBox::StandardButton AVorgabe) {
     TMeldungsBox Box(AIcon, Programm::Titel, AText, AKnoepfe, AEltern);
     Box.setDefaultButton(AVorgabe);
-    Box.setAccessibleDescription(AText);
     return static_cast<QMessageBox::StandardButton>(Box.exec());
 }

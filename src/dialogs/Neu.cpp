@@ -1,5 +1,7 @@
 #include "dialogs/Neu.h"
 
+#include "dialogs/Feldzugang.h"
+
 #include "data/Heute.h"
 #include "data/Kalender.h"
 #include "data/Klassendatei.h"
@@ -220,6 +222,10 @@ void TNeuForm::done(int AErgebnis) {
     if (AErgebnis == QDialog::Accepted) {
         if (!PruefenOk())
             return;
+        // The names were selected for retyping after a message; a dialog that closes keeps no selection, which
+        // a screen reader would otherwise announce as the window goes.
+        Edit1->deselect();
+        Edit2->deselect();
     } else if (NeueKlasseNichtGespeichert) {
         VorherigeKlasseZurueck();
     }

@@ -75,6 +75,36 @@ if [[ "${1:-}" == --innen ]]; then
     Kinder+=($!)
     Warten 100 xdotool get_num_desktops || Fehler "openbox startet nicht (siehe $Arbeit/openbox.log)"
 
+    # With a screen reader: Orca, as Debian ships it, speaking through speech-dispatcher into a file. What it
+    # speaks is also in its debug file, one "SPEECH OUTPUT" line per utterance; the test reads that file.
+    if [[ "${STUNDOLOG_E2E_ORCA:-}" == 1 ]]; then
+        Spd="$XDG_CONFIG_HOME/speech-dispatcher"
+        mkdir -p "$Spd/modules" "$Arbeit/orca-einstellungen"
+        cat >"$Spd/speechd.conf" <<SPD
+LogLevel 3
+LogDir "$Arbeit"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "mitschrift" "sd_generic" "mitschrift.conf"
+DefaultModule mitschrift
+DefaultLanguage "de"
+SPD
+        # A "synthesizer" that appends each text it is to speak to a file.
+        cat >"$Spd/modules/mitschrift.conf" <<'SPD'
+GenericExecuteSynth "printf '%s\\n' \'$DATA\' >> ARBEIT/gesprochen.txt"
+GenericCmdDependency "printf"
+AddVoice "de" "MALE1" "de"
+GenericLanguage "de" "de" "utf-8"
+SPD
+        sed -i "s|ARBEIT|$Arbeit|" "$Spd/modules/mitschrift.conf"
+        export ORCA_PROTOKOLL="$Arbeit/orca-debug.out"
+        LANGUAGE=de /usr/bin/python3 "$(dirname "$1")/orca_start.py" -u "$Arbeit/orca-einstellungen" \
+            --debug-file "$ORCA_PROTOKOLL" -d braille -d key-echo >"$Arbeit/orca.log" 2>&1 &
+        Kinder+=($!)
+        OrcaBereit() { grep -q "ORCA: Starting registry" "$ORCA_PROTOKOLL" 2>/dev/null; }
+        Warten 300 OrcaBereit || Fehler "Orca startet nicht (siehe $Arbeit/orca.log)"
+    fi
+
     /usr/bin/python3 "$@"
     exit $?
 fi
@@ -86,7 +116,9 @@ fi
 [[ -x "$2" ]] || Fehler "Programm $2 fehlt oder ist nicht ausführbar"
 
 Fehlend=()
-for Werkzeug in Xvfb setxkbmap openbox xdotool dbus-run-session dbus-daemon gdbus; do
+Werkzeuge=(Xvfb setxkbmap openbox xdotool dbus-run-session dbus-daemon gdbus)
+[[ "${STUNDOLOG_E2E_ORCA:-}" == 1 ]] && Werkzeuge+=(orca speech-dispatcher)
+for Werkzeug in "${Werkzeuge[@]}"; do
     command -v "$Werkzeug" >/dev/null 2>&1 || Fehlend+=("$Werkzeug")
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || Fehlend+=(at-spi-bus-launcher)
@@ -102,7 +134,7 @@ elif ! /usr/bin/python3 -c 'import pyatspi' >/dev/null 2>&1; then
 fi
 ((${#Fehlend[@]} == 0)) ||
     Fehler "Werkzeuge fehlen: ${Fehlend[*]} — bitte installieren (Pakete xvfb openbox xdotool dbus" \
-        "libglib2.0-bin at-spi2-core python3-pyatspi x11-xkb-utils, siehe scripts/pakete.sh)"
+        "libglib2.0-bin at-spi2-core python3-pyatspi x11-xkb-utils orca speech-dispatcher, siehe scripts/pakete.sh)"
 export Registryd
 
 Arbeit=$(mktemp -d /tmp/stundolog-e2e.XXXXXX) || Fehler "kein temporärer Ordner"
@@ -119,6 +151,10 @@ Aufraeumen() {
         done
         kill -KILL -- "-$SitzungPid" 2>/dev/null
     fi
+    # speech-dispatcher leaves the session's process group: it is ended by its process id file.
+    local SpdPid
+    SpdPid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null)
+    [[ -n "$SpdPid" ]] && kill "$SpdPid" 2>/dev/null
     if [[ -n "$XvfbPid" ]]; then
         kill "$XvfbPid" 2>/dev/null
         wait "$XvfbPid" 2>/dev/null
