@@ -123,10 +123,11 @@ void TForm1::FormCreate() {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button1->installEventFilter(this);
     Button2->installEventFilter(this);
-    for (QLineEdit *Feld : {Edit1, Edit2, Edit3}) {
+    for (QLineEdit *Feld : {Edit1, Edit2, Edit3})
         Feld->setReadOnly(true);
+    for (QWidget *Feld : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2), static_cast<QWidget *>(Edit3),
+                          static_cast<QWidget *>(RichEdit1)})
         Feldzugang::Ansagbar(Feld);
-    }
     RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -255,7 +256,7 @@ void TForm1::DatenInEdit() {
     const bool WocheDa = FachDa && FEintragNr >= 1 && FEintragNr <= EintragCount();
     // The read-only fields change quietly: a screen reader hears the field the command ends on (SetFocus), not
     // every field the display rewrites. A field keeps its text, and its caret, when it shows the same.
-    const Feldzugang::TStill Still({Edit1, Edit2, Edit3});
+    const Feldzugang::TStill Still({Edit1, Edit2, Edit3, RichEdit1});
     const auto Zeigen = [](QLineEdit *AFeld, const QString &AText) {
         if (AFeld->text() != AText)
             AFeld->setText(AText);
@@ -337,8 +338,9 @@ void TForm1::SetFocus(int ANr, bool SelStartS) {
                     : ANr == 3 ? static_cast<QWidget *>(Edit3)
                                : static_cast<QWidget *>(RichEdit1);
     const bool HatteFokus = Feld->hasFocus();
-    Feld->setFocus(Qt::OtherFocusReason);
     if (SelStartS) {
+        // Placed before the focus comes, and quietly: the screen reader reads the field from there.
+        const Feldzugang::TStill Still({Feld});
         if (auto *Zeile = qobject_cast<QLineEdit *>(Feld)) {
             Zeile->setCursorPosition(0);
         } else {
@@ -347,11 +349,11 @@ void TForm1::SetFocus(int ANr, bool SelStartS) {
             RichEdit1->setTextCursor(Cursor);
         }
     }
+    Feld->setFocus(Qt::OtherFocusReason);
     if (HatteFokus) {
         FokusAnsagen(Feld);
         // The focus did not move, so the field's new content is announced.
-        if (auto *Zeile = qobject_cast<QLineEdit *>(Feld))
-            Feldzugang::Ansagen(Zeile);
+        Feldzugang::Ansagen(Feld);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/Beschleuniger.h"
 #include "data/Kalender.h"
+#include "dialogs/Tastatur.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,6 +47,8 @@ void TForm1::MenuesAnlegen() {
     const auto Kopf = [&](const char *AName, const QString &ACaption) {
         QMenu *Menue = Leiste->addMenu(ACaption);
         Menue->setObjectName(QString::fromLatin1(AName));
+        // An open menu tells a screen reader its heading.
+        Menue->setAccessibleName(OhneKuerzel(ACaption));
         Menue->menuAction()->setObjectName(QString::fromLatin1(AName));
         return Menue;
     };
@@ -202,6 +205,7 @@ void TForm1::KontextmenuesAnlegen() {
         Menue->setObjectName(QString::fromLatin1(AName));
         AFeld->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(AFeld, &QWidget::customContextMenuRequested, this, [Menue, AFeld](const QPoint &APunkt) {
+            Tastatur::KontextmenueOeffnet(Menue);
             Menue->exec(AFeld->mapToGlobal(APunkt));
         });
         connect(Menue, &QMenu::aboutToShow, this, &TForm1::PuMenusClick);

@@ -6,6 +6,7 @@
 
 #include "data/Kalender.h"
 #include "data/Namen.h"
+#include "dialogs/Feldzugang.h"
 #include "dialogs/ReAnsicht.h"
 #include "dialogs/Suchen.h"
 
@@ -42,11 +43,15 @@ void TForm1::MenuAktSuchenClick() {
         return;
     SetFachNr(Fach + 1);
     SetEintragNr(Woche + 1);
-    // The hit counts the stored text's characters, where a line break is CR LF; the field counts it once.
-    QTextCursor Cursor = RichEdit1->textCursor();
-    Cursor.setPosition(std::min(FeldPosition(Daten.Fach(Fach).WochenDaten.at(Woche).Text, Position),
-                                RichEdit1->document()->characterCount() - 1));
-    RichEdit1->setTextCursor(Cursor);
+    // The hit counts the stored text's characters, where a line break is CR LF; the field counts it once. The
+    // caret moves quietly: the screen reader reads the field from there when the focus comes.
+    {
+        const Feldzugang::TStill Still({RichEdit1});
+        QTextCursor Cursor = RichEdit1->textCursor();
+        Cursor.setPosition(std::min(FeldPosition(Daten.Fach(Fach).WochenDaten.at(Woche).Text, Position),
+                                    RichEdit1->document()->characterCount() - 1));
+        RichEdit1->setTextCursor(Cursor);
+    }
     SetFocus(4, false);
 }
 

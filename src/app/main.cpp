@@ -3,6 +3,7 @@
 #include "app/Sprache.h"
 #include "data/Programm.h"
 #include "dialogs/Feldzugang.h"
+#include "dialogs/Tastatur.h"
 #include "util/Einzelinstanz.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char **argv) {
     DeutscheQtTexteLaden();
     // What a screen reader gets from the one-line fields: whole texts, and no word of a quiet rewrite.
     Feldzugang::Einrichten();
+    // F10 and Shift+F10 as on every desktop.
+    Tastatur::Einrichten();
 
     TForm1 Form1;
     QObject::connect(&Instanz, &TEinzelinstanz::NachrichtEmpfangen, &Form1, &TForm1::NachrichtVerarbeiten);

@@ -3,6 +3,7 @@
 #include "backup/Kopieren.h"
 #include "dialogs/Fokusliste.h"
 #include "dialogs/Meldungsfenster.h"
+#include "dialogs/Tastatur.h"
 #include "util/Ordner.h"
 
 #include <QAction>
@@ -59,7 +60,10 @@ TSichernForm::TSichernForm(QWidget *AParent) : QDialog(AParent), LaufwerksQuelle
     for (QWidget *Feld : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(RichEdit1)}) {
         Feld->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(Feld, &QWidget::customContextMenuRequested, this,
-                [this, Feld](const QPoint &AOrt) { PopupMenu1->popup(Feld->mapToGlobal(AOrt)); });
+                [this, Feld](const QPoint &AOrt) {
+                    Tastatur::KontextmenueOeffnet(PopupMenu1);
+                    PopupMenu1->popup(Feld->mapToGlobal(AOrt));
+                });
     }
     RichEdit1->installEventFilter(this);
 

@@ -82,7 +82,7 @@ TFachlisteForm::TFachlisteForm(QWidget *AParent) : QDialog(AParent) {
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     // Another class picked by the user brings its own subjects, the first one chosen.
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this, Klassen] {
-        if (Klassen->Bedienung())
+        if (Klassen->Bedienung() && GewaehlteKlasse() != FFaecherVon)
             FachnamenZuweisen(QString());
     });
     CaptionZuweisen();
@@ -114,6 +114,7 @@ void TFachlisteForm::FensterEinrichten() {
 
 void TFachlisteForm::KlassenZuweisen(TKlassenListe AListe) {
     ListBox2->clear();
+    FFaecherVon = nullptr;
     ListBox1->clear();
     FKlassen = std::move(AListe);
     for (std::size_t Nr = 0; Nr < FKlassen.size(); ++Nr) {
@@ -143,7 +144,8 @@ void TFachlisteForm::KlasseWaehlen(const QString &AKlasse, const QString &ADatei
 
 void TFachlisteForm::FachnamenZuweisen(const QString &AFachname) {
     ListBox2->clear();
-    if (const TKlassenEintrag *Eintrag = GewaehlteKlasse()) {
+    FFaecherVon = GewaehlteKlasse();
+    if (const TKlassenEintrag *Eintrag = FFaecherVon) {
         // One line per subject, even for a name from a foreign file that holds a line break: the line number is
         // the subject's position, which the opener goes to.
         for (const auto &Fach : Eintrag->Daten.Liste)
@@ -164,7 +166,8 @@ void TFachlisteForm::FachnamenZuweisen(const QString &AFachname) {
 }
 
 const TKlassenEintrag *TFachlisteForm::GewaehlteKlasse() const {
-    const int Zeile = GewaehlteZeile(ListBox1);
+    // A class line that Ctrl+Space left unchosen is still the current one, whose subjects the list shows.
+    const int Zeile = GewaehlteZeile(ListBox1) >= 0 ? GewaehlteZeile(ListBox1) : ListBox1->currentRow();
     if (Zeile < 0)
         return nullptr;
     const auto Nr = ListBox1->item(Zeile)->data(Qt::UserRole).toULongLong();
@@ -173,6 +176,14 @@ const TKlassenEintrag *TFachlisteForm::GewaehlteKlasse() const {
 
 int TFachlisteForm::FachIndex() const {
     return GewaehlteZeile(ListBox2);
+}
+
+void TFachlisteForm::done(int AErgebnis) {
+    if (AErgebnis == QDialog::Accepted)
+        for (QListWidget *Liste : {ListBox1, ListBox2})
+            if (GewaehlteZeile(Liste) < 0 && Liste->currentRow() >= 0)
+                Liste->currentItem()->setSelected(true);
+    QDialog::done(AErgebnis);
 }
 
 void TFachlisteForm::showEvent(QShowEvent *AEvent) {

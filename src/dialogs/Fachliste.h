@@ -44,10 +44,13 @@ public:
     QPushButton *Button2;
 
 protected:
+    // OK takes a list's current line where Ctrl+Space left it without a chosen one.
+    void done(int AErgebnis) override;
     void showEvent(QShowEvent *AEvent) override;
     bool eventFilter(QObject *AObjekt, QEvent *AEvent) override;
 
 private:
     void ListBox1Enter();
     TKlassenListe FKlassen;
+    const TKlassenEintrag *FFaecherVon = nullptr; // the class whose subjects the subject list shows
 };

@@ -6,8 +6,12 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QMessageLogContext>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -31,17 +35,18 @@ int &Ansagezaehler() {
     return Zaehler;
 }
 
-class TZeilenfeldZugang : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface,
-                          public QAccessibleValueInterface {
+// What both kinds of field share: a value that counts the field's announcements, and no text interface while
+// the field is rewritten quietly (the bridge sends no text, caret or selection event for an object without one).
+class TFeldZugang : public QAccessibleWidget,
+                    public QAccessibleTextInterface,
+                    public QAccessibleEditableTextInterface,
+                    public QAccessibleValueInterface {
 public:
-    explicit TZeilenfeldZugang(QLineEdit *AFeld) : QAccessibleWidget(AFeld, QAccessible::EditableText) {}
+    explicit TFeldZugang(QWidget *AFeld) : QAccessibleWidget(AFeld, QAccessible::EditableText) {}
 
-    QLineEdit *Feld() const { return static_cast<QLineEdit *>(widget()); }
-
-    // What the field shows: the text itself, or its stand-in characters for a password.
-    QString Inhalt() const { return Feld()->echoMode() == QLineEdit::Normal ? Feld()->text() : Feld()->displayText(); }
+    virtual bool NurLesenS() const = 0;
+    // What the field shows.
+    virtual QString Inhalt() const = 0;
 
     QString text(QAccessible::Text AArt) const override {
         if (AArt == QAccessible::Value)
@@ -56,27 +61,17 @@ public:
         QAccessible::updateAccessibility(&Ereignis);
     }
 
-    void setText(QAccessible::Text AArt, const QString &AText) override {
-        if (AArt == QAccessible::Value && !Feld()->isReadOnly())
-            Feld()->setText(AText);
-        else
-            QAccessibleWidget::setText(AArt, AText);
-    }
-
     QAccessible::State state() const override {
         QAccessible::State Zustand = QAccessibleWidget::state();
-        if (Feld()->isReadOnly())
+        if (NurLesenS())
             Zustand.readOnly = true;
         else
             Zustand.editable = true;
-        if (Feld()->echoMode() != QLineEdit::Normal)
-            Zustand.passwordEdit = true;
         Zustand.selectableText = true;
         return Zustand;
     }
 
     void *interface_cast(QAccessible::InterfaceType AArt) override {
-        // A quiet rewrite sends no text event: the bridge sends none for an object without a text interface.
         if (AArt == QAccessible::TextInterface)
             return Still(widget()) ? nullptr : static_cast<QAccessibleTextInterface *>(this);
         if (AArt == QAccessible::EditableTextInterface)
@@ -94,7 +89,60 @@ public:
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 0; }
 
-    // ---- text
+    // The field has no attributes: one run over the whole text. Qt's own interfaces report runs of length
+    // zero for one-line fields, which cost a screen reader the last character.
+    QString attributes(int AOffset, int *AAnfang, int *AEnde) const override {
+        Q_UNUSED(AOffset);
+        *AAnfang = 0;
+        *AEnde = characterCount();
+        return {};
+    }
+    QString text(int AAnfang, int AEnde) const override { return Inhalt().mid(AAnfang, AEnde - AAnfang); }
+    int characterCount() const override { return static_cast<int>(Inhalt().size()); }
+
+    // ---- editable text
+    void deleteText(int AAnfang, int AEnde) override { ErsetzenWennSchreibbar(AAnfang, AEnde, {}); }
+    void insertText(int AOffset, const QString &AText) override { ErsetzenWennSchreibbar(AOffset, AOffset, AText); }
+    void replaceText(int AAnfang, int AEnde, const QString &AText) override {
+        ErsetzenWennSchreibbar(AAnfang, AEnde, AText);
+    }
+
+protected:
+    virtual void Ersetzen(int AAnfang, int AEnde, const QString &AText) = 0;
+
+private:
+    void ErsetzenWennSchreibbar(int AAnfang, int AEnde, const QString &AText) {
+        if (!NurLesenS())
+            Ersetzen(AAnfang, AEnde, AText);
+    }
+    int FWert = 0;
+};
+
+class TZeilenfeldZugang : public TFeldZugang {
+public:
+    explicit TZeilenfeldZugang(QLineEdit *AFeld) : TFeldZugang(AFeld) {}
+
+    QLineEdit *Feld() const { return static_cast<QLineEdit *>(widget()); }
+    bool NurLesenS() const override { return Feld()->isReadOnly(); }
+    // The text itself, or its stand-in characters for a password.
+    QString Inhalt() const override {
+        return Feld()->echoMode() == QLineEdit::Normal ? Feld()->text() : Feld()->displayText();
+    }
+
+    void setText(QAccessible::Text AArt, const QString &AText) override {
+        if (AArt == QAccessible::Value && !NurLesenS())
+            Feld()->setText(AText);
+        else
+            QAccessibleWidget::setText(AArt, AText);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State Zustand = TFeldZugang::state();
+        if (Feld()->echoMode() != QLineEdit::Normal)
+            Zustand.passwordEdit = true;
+        return Zustand;
+    }
+
     void selection(int ANr, int *AAnfang, int *AEnde) const override {
         *AAnfang = *AEnde = 0;
         if (ANr != 0 || !Feld()->hasSelectedText())
@@ -114,8 +162,6 @@ public:
     }
     int cursorPosition() const override { return Feld()->cursorPosition(); }
     void setCursorPosition(int APosition) override { Feld()->setCursorPosition(APosition); }
-    QString text(int AAnfang, int AEnde) const override { return Inhalt().mid(AAnfang, AEnde - AAnfang); }
-    int characterCount() const override { return static_cast<int>(Inhalt().size()); }
 
     QRect characterRect(int AOffset) const override {
         // Measured from the caret, which the field places itself (margins, frame, scrolling).
@@ -139,35 +185,164 @@ public:
         Feld()->setCursorPosition(AAnfang);
     }
 
-    // The field has no attributes: one run over the whole text. Qt's own interface reports runs of length
-    // zero, which cost a screen reader the last character.
-    QString attributes(int AOffset, int *AAnfang, int *AEnde) const override {
-        Q_UNUSED(AOffset);
-        *AAnfang = 0;
-        *AEnde = characterCount();
-        return {};
-    }
-
-    // ---- editable text
-    void deleteText(int AAnfang, int AEnde) override { Ersetzen(AAnfang, AEnde, {}); }
-    void insertText(int AOffset, const QString &AText) override { Ersetzen(AOffset, AOffset, AText); }
-    void replaceText(int AAnfang, int AEnde, const QString &AText) override { Ersetzen(AAnfang, AEnde, AText); }
-
-private:
-    int FWert = 0;
-    void Ersetzen(int AAnfang, int AEnde, const QString &AText) {
-        if (Feld()->isReadOnly())
-            return;
+protected:
+    void Ersetzen(int AAnfang, int AEnde, const QString &AText) override {
         QString Text = Feld()->text();
         Text.replace(AAnfang, AEnde - AAnfang, AText);
         Feld()->setText(Text);
     }
 };
 
+// A multi-line text field. Offsets are the document's positions: a line break counts one.
+class TTextfeldZugang : public TFeldZugang {
+public:
+    explicit TTextfeldZugang(QPlainTextEdit *AFeld) : TFeldZugang(AFeld) {
+        // The field reads as several lines.
+    }
+
+    QPlainTextEdit *Feld() const { return static_cast<QPlainTextEdit *>(widget()); }
+    bool NurLesenS() const override { return Feld()->isReadOnly(); }
+    QString Inhalt() const override {
+        QString Text = Feld()->document()->toRawText();
+        Text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        Text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        return Text;
+    }
+
+    void setText(QAccessible::Text AArt, const QString &AText) override {
+        if (AArt == QAccessible::Value && !NurLesenS())
+            Feld()->setPlainText(AText);
+        else
+            QAccessibleWidget::setText(AArt, AText);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State Zustand = TFeldZugang::state();
+        Zustand.multiLine = true;
+        return Zustand;
+    }
+
+    void selection(int ANr, int *AAnfang, int *AEnde) const override {
+        *AAnfang = *AEnde = 0;
+        const QTextCursor Cursor = Feld()->textCursor();
+        if (ANr != 0 || !Cursor.hasSelection())
+            return;
+        *AAnfang = Cursor.selectionStart();
+        *AEnde = Cursor.selectionEnd();
+    }
+    int selectionCount() const override { return Feld()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int AAnfang, int AEnde) override { setSelection(0, AAnfang, AEnde); }
+    void removeSelection(int ANr) override {
+        if (ANr != 0)
+            return;
+        QTextCursor Cursor = Feld()->textCursor();
+        Cursor.clearSelection();
+        Feld()->setTextCursor(Cursor);
+    }
+    void setSelection(int ANr, int AAnfang, int AEnde) override {
+        if (ANr != 0)
+            return;
+        QTextCursor Cursor = Feld()->textCursor();
+        Cursor.setPosition(Begrenzt(AAnfang));
+        Cursor.setPosition(Begrenzt(AEnde), QTextCursor::KeepAnchor);
+        Feld()->setTextCursor(Cursor);
+    }
+    int cursorPosition() const override { return Feld()->textCursor().position(); }
+    void setCursorPosition(int APosition) override {
+        QTextCursor Cursor = Feld()->textCursor();
+        Cursor.setPosition(Begrenzt(APosition));
+        Feld()->setTextCursor(Cursor);
+    }
+
+    QRect characterRect(int AOffset) const override {
+        if (AOffset < 0 || AOffset >= characterCount())
+            return {};
+        QTextCursor Cursor(Feld()->document());
+        Cursor.setPosition(AOffset);
+        const QRect Caret = Feld()->cursorRect(Cursor);
+        const QFontMetrics Masse(Feld()->font());
+        return {Feld()->viewport()->mapToGlobal(Caret.topLeft()),
+                QSize(Masse.horizontalAdvance(Inhalt().at(AOffset)), Caret.height())};
+    }
+
+    int offsetAtPoint(const QPoint &APunkt) const override {
+        return Feld()->cursorForPosition(Feld()->viewport()->mapFromGlobal(APunkt)).position();
+    }
+
+    void scrollToSubstring(int AAnfang, int AEnde) override {
+        Q_UNUSED(AEnde);
+        setCursorPosition(AAnfang);
+        Feld()->ensureCursorVisible();
+    }
+
+    // Lines are the lines on the screen, as the field wraps them; a line's text ends with its line break.
+    QString textAtOffset(int AOffset, QAccessible::TextBoundaryType AArt, int *AAnfang, int *AEnde) const override {
+        if (AArt != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(AOffset, AArt, AAnfang, AEnde);
+        Zeile(Begrenzt(AOffset), AAnfang, AEnde);
+        return text(*AAnfang, *AEnde);
+    }
+    QString textBeforeOffset(int AOffset, QAccessible::TextBoundaryType AArt, int *AAnfang, int *AEnde) const override {
+        if (AArt != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(AOffset, AArt, AAnfang, AEnde);
+        int Anfang = 0, Ende = 0;
+        Zeile(Begrenzt(AOffset), &Anfang, &Ende);
+        if (Anfang == 0) {
+            *AAnfang = *AEnde = 0;
+            return {};
+        }
+        Zeile(Anfang - 1, AAnfang, AEnde);
+        return text(*AAnfang, *AEnde);
+    }
+    QString textAfterOffset(int AOffset, QAccessible::TextBoundaryType AArt, int *AAnfang, int *AEnde) const override {
+        if (AArt != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(AOffset, AArt, AAnfang, AEnde);
+        int Anfang = 0, Ende = 0;
+        Zeile(Begrenzt(AOffset), &Anfang, &Ende);
+        if (Ende >= characterCount()) {
+            *AAnfang = *AEnde = characterCount();
+            return {};
+        }
+        Zeile(Ende, AAnfang, AEnde);
+        return text(*AAnfang, *AEnde);
+    }
+
+protected:
+    void Ersetzen(int AAnfang, int AEnde, const QString &AText) override {
+        QTextCursor Cursor(Feld()->document());
+        Cursor.setPosition(Begrenzt(AAnfang));
+        Cursor.setPosition(Begrenzt(AEnde), QTextCursor::KeepAnchor);
+        Cursor.insertText(AText);
+    }
+
+private:
+    int Begrenzt(int AOffset) const { return std::clamp(AOffset, 0, characterCount()); }
+
+    // The screen line that holds AOffset: from its first character up to and including its line break.
+    void Zeile(int AOffset, int *AAnfang, int *AEnde) const {
+        QTextCursor Cursor(Feld()->document());
+        Cursor.setPosition(AOffset);
+        Cursor.movePosition(QTextCursor::StartOfLine);
+        *AAnfang = Cursor.position();
+        Cursor.movePosition(QTextCursor::EndOfLine);
+        *AEnde = std::min(Cursor.position() + (Cursor.atBlockEnd() && !Cursor.atEnd() ? 1 : 0), characterCount());
+    }
+};
+
 QAccessibleInterface *Fabrik(const QString &AKlasse, QObject *AObjekt) {
-    if (AKlasse == QLatin1String("QLineEdit") && AObjekt && AObjekt->isWidgetType())
+    if (!AObjekt || !AObjekt->isWidgetType())
+        return nullptr;
+    if (AKlasse == QLatin1String("QLineEdit"))
         return new TZeilenfeldZugang(static_cast<QLineEdit *>(AObjekt));
+    if (AKlasse == QLatin1String("QPlainTextEdit"))
+        return new TTextfeldZugang(static_cast<QPlainTextEdit *>(AObjekt));
     return nullptr;
+}
+
+// What the field shows, as a screen reader reads it.
+QString Inhalt(QObject *AFeld) {
+    QAccessibleInterface *Zugang = QAccessible::queryAccessibleInterface(AFeld);
+    return Zugang ? Zugang->text(QAccessible::Value) : QString();
 }
 
 // What a screen reader got last of each announcing field: its content when it took the focus or was announced.
@@ -180,8 +355,7 @@ class TFokusBeobachter : public QObject {
 protected:
     bool eventFilter(QObject *AObjekt, QEvent *AEvent) override {
         if (AEvent->type() == QEvent::FocusIn)
-            if (auto *Feld = qobject_cast<QLineEdit *>(AObjekt))
-                Gehoert()[Feld] = Feld->text();
+            Gehoert()[AObjekt] = Inhalt(AObjekt);
         return QObject::eventFilter(AObjekt, AEvent);
     }
 };
@@ -213,26 +387,29 @@ void Einrichten() {
     VorigeAusgabe = qInstallMessageHandler(Ausgabe);
 }
 
-TStill::TStill(const QList<QLineEdit *> &AFelder) : FFelder(AFelder) {
-    for (QLineEdit *Feld : FFelder)
+TStill::TStill(const QList<QWidget *> &AFelder) : FFelder(AFelder) {
+    for (QWidget *Feld : FFelder)
         ++StilleFelder()[Feld];
 }
 
 TStill::~TStill() {
-    for (QLineEdit *Feld : FFelder)
+    for (QWidget *Feld : FFelder)
         if (--StilleFelder()[Feld] <= 0)
             StilleFelder().remove(Feld);
 }
 
-void Ansagen(QLineEdit *AFeld) {
-    if (!QAccessible::isActive() || Gehoert().value(AFeld) == AFeld->text())
+void Ansagen(QWidget *AFeld) {
+    if (!QAccessible::isActive())
         return;
-    Gehoert()[AFeld] = AFeld->text();
-    if (auto *Zugang = dynamic_cast<TZeilenfeldZugang *>(QAccessible::queryAccessibleInterface(AFeld)))
+    const QString Text = Inhalt(AFeld);
+    if (Gehoert().value(AFeld) == Text)
+        return;
+    Gehoert()[AFeld] = Text;
+    if (auto *Zugang = dynamic_cast<TFeldZugang *>(QAccessible::queryAccessibleInterface(AFeld)))
         Zugang->Ansagen();
 }
 
-void Ansagbar(QLineEdit *AFeld) {
+void Ansagbar(QWidget *AFeld) {
     AFeld->setProperty(AnsagbarEigenschaft, true);
     static TFokusBeobachter Beobachter;
     AFeld->installEventFilter(&Beobachter);

@@ -3,6 +3,7 @@
 #include "data/Dateischreiber.h"
 #include "dialogs/Feldtext.h"
 #include "dialogs/Meldungsfenster.h"
+#include "dialogs/Tastatur.h"
 #include "util/Druckwarteschlange.h"
 #include "util/Textkodierung.h"
 
@@ -249,7 +250,10 @@ TReAnsichtForm::TReAnsichtForm(QWidget *AParent) : QDialog(AParent) {
     connect(PuDrucken, &QAction::triggered, this, &TReAnsichtForm::Button1Click);
     connect(PuSpeichern, &QAction::triggered, this, &TReAnsichtForm::PuSpeichernClick);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &AOrt) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(AOrt)); });
+            [this](const QPoint &AOrt) {
+                Tastatur::KontextmenueOeffnet(PopupMenu1);
+                PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(AOrt));
+            });
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TReAnsichtForm::PopupMenu1Popup);
 
     // The item states also follow every change, so that a shortcut acts exactly while its item would be enabled.

@@ -164,6 +164,14 @@ bool TVerschieblisteForm::ZielOk(int &AFachNr, qint32 &ADatum) const {
     return true;
 }
 
+void TVerschieblisteForm::done(int AErgebnis) {
+    if (AErgebnis == QDialog::Accepted)
+        for (QListWidget *Liste : {ListBox3, ListBox1, ListBox2})
+            if (Gewaehlt(Liste) < 0 && Liste->currentRow() >= 0)
+                Liste->currentItem()->setSelected(true);
+    QDialog::done(AErgebnis);
+}
+
 void TVerschieblisteForm::showEvent(QShowEvent *AEvent) {
     SchalterEinrichten();
     ListBox3->setFocus(Qt::OtherFocusReason);

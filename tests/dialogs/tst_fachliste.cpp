@@ -23,6 +23,7 @@ private slots:
     void vorauswahl();
     void bedienung_data();
     void bedienung();
+    void ohneAuswahl();
     void programmauswahlListetNicht();
     void ergebnis();
     void gleicherKlassenname();
@@ -174,6 +175,25 @@ void TstFachliste::bedienung_data() {
     QTest::newRow("Klick auf 5b") << QList<int>() << 1 << 1 << Faecher5b << 0 << true;
     QTest::newRow("Klick auf 7c") << QList<int>() << 2 << 2 << QStringList() << -1 << false;
     QTest::newRow("Klick auf die gewählte Klasse") << QList<int>() << 0 << 0 << Faecher4a << 1 << true;
+}
+
+// Ctrl+Space takes the chosen line away but leaves the current one: OK takes that line, so the class opens at
+// a subject rather than at none.
+void TstFachliste::ohneAuswahl() {
+    TFachlisteForm Form;
+    Vorbereiten(Form, Ordner(), QStringLiteral("5b"), QStringLiteral("Kunst"));
+    Form.open();
+    QTRY_COMPARE(QApplication::focusWidget(), Form.ListBox1);
+    for (QListWidget *Liste : {Form.ListBox1, Form.ListBox2}) {
+        Liste->setFocus();
+        QTest::keyClick(Liste, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(GewaehlteZeile(Liste), -1);
+    }
+    QTest::keyClick(Form.ListBox2, Qt::Key_Return);
+    QCOMPARE(Form.result(), int(QDialog::Accepted));
+    QVERIFY(Form.GewaehlteKlasse());
+    QCOMPARE(Form.GewaehlteKlasse()->Text, QStringLiteral("5b"));
+    QCOMPARE(Form.FachIndex(), 2);
 }
 
 void TstFachliste::bedienung() {

@@ -84,6 +84,7 @@ private slots:
     void jahre();
     void vorbereiten_data();
     void vorbereiten();
+    void ohneAuswahl();
     void jahrVor2005();
     void benutzerWechsel_data();
     void benutzerWechsel();
@@ -180,6 +181,27 @@ void TstVerschiebliste::jahre() {
     // Filled again, the list holds the years once.
     Form.JahreZuweisen(Jahr, Heute);
     QCOMPARE(Form.ListBox1->count(), Letztes.toInt() - 2005 + 1);
+}
+
+// Ctrl+Space takes a list's chosen line away but leaves the current one: OK takes that line.
+void TstVerschiebliste::ohneAuswahl() {
+    TDaten Daten = Schulklasse();
+    TVerschieblisteForm Form;
+    Vorbereiten(Form, Daten, QStringLiteral("Deutsch"), Woche(2026, 10));
+    Form.open();
+    QTRY_COMPARE(QApplication::focusWidget(), Form.ListBox3);
+    for (QListWidget *Liste : {Form.ListBox3, Form.ListBox1, Form.ListBox2}) {
+        Liste->setFocus();
+        QTest::keyClick(Liste, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(Gewaehlt(Liste), -1);
+    }
+    QTest::keyClick(Form.ListBox2, Qt::Key_Return);
+    QCOMPARE(Form.result(), int(QDialog::Accepted));
+    int FachNr = -1;
+    qint32 Datum = 0;
+    QVERIFY(Form.ZielOk(FachNr, Datum));
+    QCOMPARE(FachNr, 0);
+    QCOMPARE(Datum, Woche(2026, 12));
 }
 
 void TstVerschiebliste::vorbereiten_data() {

@@ -248,6 +248,53 @@ def pruefung(Programm, Prozess, _):
     Gesagt = hoeren("Enter", "Return")
     feld(Gesagt, "Woche:", W11, "Gehe zu Woche")
 
+    # ---- menus: Alt+letter, F10, and the context menu by Shift+F10
+    Gesagt = hoeren("Alt+K: das Menü Aktionen", "alt+k")
+    enthaelt(Gesagt, "Neue Woche erstellen...", "Alt+K")
+    Gesagt = hoeren("Escape, Escape: Menü zu", "Escape", "Escape")
+    feld(Gesagt, "Woche:", W11, "Menü geschlossen")
+    Gesagt = hoeren("F10: die Menüleiste", "F10")
+    enthaelt(Gesagt, "Datei", "F10")
+    hoeren("Escape, Escape", "Escape", "Escape")
+    Gesagt = hoeren("Umschalt+F10: Kontextmenü des Wochenfelds", "shift+F10")
+    enthaelt(Gesagt, "Neue Woche erstellen...", "Umschalt+F10")
+    Gesagt = hoeren("Escape: Kontextmenü zu", "Escape")
+    feld(Gesagt, "Woche:", W11, "Kontextmenü geschlossen")
+
+    # ---- a rename that is refused
+    Gesagt = hoeren("Pfeil hoch: ins Fachfeld", "Up")
+    feld(Gesagt, "Fach:", "Biologie", "ins Fachfeld")
+    Gesagt = hoeren("Umschalt+F10 im Fachfeld, Pfeil runter", "shift+F10", "Down")
+    enthaelt(Gesagt, "Fachbezeichnung ändern...", "Kontextmenü des Fachfelds")
+    Gesagt = hoeren("Enter: Fachbezeichnung ändern", "Return")
+    enthaelt(Gesagt, "Fachbezeichnung ändern", "Umbenennen")
+    enthaelt(Gesagt, "Fachbezeichnung:", "Umbenennen")
+    hoeren("einen vorhandenen Namen tippen", "ctrl+a", Text="Deutsch")
+    Gesagt = hoeren("Enter: der Name ist vergeben", "Return")
+    enthaelt(Gesagt, 'Das Fach "Deutsch" ist bereits vorhanden!', "Umbenennen abgelehnt", Mal=1)
+    Gesagt = hoeren("Enter: zurück in den Dialog", "Return")
+    enthaelt(Gesagt, "Fachbezeichnung:", "zurück im Dialog")
+    Gesagt = hoeren("Escape: Dialog zu", "Escape")
+    feld(Gesagt, "Fach:", "Biologie", "Umbenennen abgebrochen")
+
+    # ---- searching: the hit's week text in the text field
+    Gesagt = hoeren("Strg+F: Suchen", "ctrl+f")
+    enthaelt(Gesagt, "Suche nach Text im Stundolog", "Strg+F")
+    enthaelt(Gesagt, "Suchtext:", "Strg+F")
+    hoeren("Suchwort tippen", Text="Balladen")
+    Gesagt = hoeren("Enter: suchen", "Return")
+    enthaelt(Gesagt, "Treffer", "Suchen")
+    ganz(Gesagt, '"Deutsch" | ' + W10, "Suchen: der gewählte Treffer")
+    Gesagt = hoeren("Enter: zum Treffer", "Return")
+    feld(Gesagt, "Text:", "Balladen", "Treffer übernommen")
+
+    # ---- a question before the backup
+    hoeren("etwas tippen", "ctrl+End", Text=" und Gedichte")
+    Gesagt = hoeren("F2: Datensicherung mit ungespeicherten Änderungen", "F2")
+    enthaelt(Gesagt, "Bevor Sie Sichern/Wiederherstellen, müssen die vorgenommenen Änderungen", "F2", Mal=1)
+    Gesagt = hoeren("Escape: nicht speichern, keine Sicherung", "Escape")
+    enthaelt(Gesagt, "Text:", "zurück im Textfeld")
+
 
 if __name__ == "__main__":
     raise SystemExit(ausfuehren(pruefung, vorbereiten, Heute=HEUTE))

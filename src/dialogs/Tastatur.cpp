@@ -1,0 +1,100 @@
+#include "dialogs/Tastatur.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+class TTastenFilter : public QObject {
+protected:
+    bool eventFilter(QObject *AObjekt, QEvent *AEvent) override {
+        if (AEvent->type() != QEvent::KeyPress || !AObjekt->isWidgetType())
+            return QObject::eventFilter(AObjekt, AEvent);
+        const auto *Taste = static_cast<QKeyEvent *>(AEvent);
+        if (Taste->key() != Qt::Key_F10 || Taste->isAutoRepeat())
+            return QObject::eventFilter(AObjekt, AEvent);
+        const Qt::KeyboardModifiers Umschalter = Taste->modifiers() & ~Qt::KeypadModifier;
+        if (Umschalter == Qt::ShiftModifier)
+            return KontextmenueOk(static_cast<QWidget *>(AObjekt));
+        if (Umschalter == Qt::NoModifier)
+            return MenueleisteOk(static_cast<QWidget *>(AObjekt));
+        return QObject::eventFilter(AObjekt, AEvent);
+    }
+
+private:
+    // What the Menu key does: a context menu event from the keyboard, at the caret of a text control.
+    static bool KontextmenueOk(QWidget *AZiel) {
+        QRect Stelle = AZiel->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint Punkt = Stelle.isValid() ? Stelle.center() : AZiel->rect().center();
+        QContextMenuEvent Ereignis(QContextMenuEvent::Keyboard, Punkt, AZiel->mapToGlobal(Punkt));
+        QApplication::sendEvent(AZiel, &Ereignis);
+        return true;
+    }
+
+    // The first menu of the window's menu bar opens; a window without one ignores the key.
+    static bool MenueleisteOk(QWidget *AZiel) {
+        auto *Fenster = qobject_cast<QMainWindow *>(AZiel->window());
+        QMenuBar *Leiste = Fenster ? Fenster->menuBar() : nullptr;
+        if (!Leiste || !Leiste->isVisible())
+            return false;
+        for (QAction *Kopf : Leiste->actions()) {
+            if (Kopf->isVisible() && Kopf->isEnabled() && !Kopf->isSeparator()) {
+                Leiste->setActiveAction(Kopf);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace Tastatur {
+
+void Einrichten() {
+    static TTastenFilter *Filter = nullptr;
+    if (Filter || !qApp)
+        return;
+    Filter = new TTastenFilter;
+    Filter->setParent(qApp);
+    qApp->installEventFilter(Filter);
+}
+
+void KontextmenueOeffnet(QMenu *AMenue) {
+    // A context menu leaves the focus where it was; when it closes, the screen reader is told where that is.
+    QObject::connect(
+        AMenue, &QMenu::aboutToHide, AMenue,
+        [AMenue] {
+            QMetaObject::invokeMethod(
+                AMenue,
+                [] {
+                    if (QWidget *Fokus = QApplication::focusWidget()) {
+                        QAccessibleEvent Ereignis(Fokus, QAccessible::Focus);
+                        QAccessible::updateAccessibility(&Ereignis);
+                    }
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    // Queued: the menu chooses only once it is shown.
+    QMetaObject::invokeMethod(
+        AMenue,
+        [AMenue] {
+            for (QAction *Punkt : AMenue->actions()) {
+                if (Punkt->isVisible() && Punkt->isEnabled() && !Punkt->isSeparator()) {
+                    AMenue->setActiveAction(Punkt);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace Tastatur
