@@ -47,8 +47,6 @@ void TForm1::MenuesAnlegen() {
     const auto Kopf = [&](const char *AName, const QString &ACaption) {
         QMenu *Menue = Leiste->addMenu(ACaption);
         Menue->setObjectName(QString::fromLatin1(AName));
-        // An open menu tells a screen reader its heading.
-        Menue->setAccessibleName(OhneKuerzel(ACaption));
         Menue->menuAction()->setObjectName(QString::fromLatin1(AName));
         return Menue;
     };

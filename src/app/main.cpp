@@ -3,6 +3,7 @@
 #include "app/Sprache.h"
 #include "data/Programm.h"
 #include "dialogs/Feldzugang.h"
+#include "dialogs/Menuezugang.h"
 #include "dialogs/Tastatur.h"
 #include "util/Einzelinstanz.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char **argv) {
     DeutscheQtTexteLaden();
     // What a screen reader gets from the one-line fields: whole texts, and no word of a quiet rewrite.
     Feldzugang::Einrichten();
+    // Menu items with their shortcuts as a screen reader speaks them.
+    Menuezugang::Einrichten();
     // F10 and Shift+F10 as on every desktop.
     Tastatur::Einrichten();
 

@@ -251,6 +251,10 @@ def pruefung(Programm, Prozess, _):
     # ---- menus: Alt+letter, F10, and the context menu by Shift+F10
     Gesagt = hoeren("Alt+K: das Menü Aktionen", "alt+k")
     enthaelt(Gesagt, "Neue Woche erstellen...", "Alt+K")
+    enthaelt(Gesagt, "Strg+W", "Alt+K: das Tastenkürzel des Eintrags")
+    Gesagt = hoeren("Pfeil runter im Menü", "Down")
+    enthaelt(Gesagt, "Neues Fach erstellen...", "Pfeil runter")
+    enthaelt(Gesagt, "Strg+N", "Pfeil runter: das Tastenkürzel")
     Gesagt = hoeren("Escape, Escape: Menü zu", "Escape", "Escape")
     feld(Gesagt, "Woche:", W11, "Menü geschlossen")
     Gesagt = hoeren("F10: die Menüleiste", "F10")

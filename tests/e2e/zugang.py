@@ -12,9 +12,10 @@ date and is driven by keys only. For every window it shows, the sweep checks wha
   - every control that can take the focus has a name, and none keeps the "&" of its caption; labelled fields
     bear their label's text, lists what they list, buttons their captions; a label that names a field names it
     with its own text (a combo box, which Qt on Linux names by its chosen entry, through the label relation);
-  - the menu bar: every item with its German caption, its shortcut as key binding (Qt 6.4 offers it through
-    the item's action: the shortcut as "Ctrl+S", or "Alt+<letter>" for an item that has only its access key;
-    the access keys of one menu differ), enabled and disabled as the open class allows, and with no class open;
+  - the menu bar: every item with its German caption, its access key and shortcut as key binding in the AT-SPI
+    form "<access key>;<path>;<shortcut>" with the shortcut as the menu shows it ("s;;Strg+S"), a heading with
+    "Alt+<letter>"; the access keys of one menu differ; enabled and disabled as the open class allows, and with
+    no class open;
   - after each command of "Sprünge" and "Aktionen" (after OK for those with a dialog) the focus event goes
     to the field the command leaves the focus in, and the field's new content is there when it arrives, also
     when the focus already was in that field; nothing changes the field after that event;
@@ -83,27 +84,27 @@ KNOPF = (pyatspi.ROLE_PUSH_BUTTON,)
 ROLLENNAMEN = {TEXT: "Textfeld", LISTE: "Liste", KNOPF: "Knopf", AUSWAHL: "Auswahlfeld"}
 NAMENSAENDERUNG = "object:property-change:accessible-name"
 
-# The menu bar with a class open: heading (caption, key binding), then its items as (caption, shortcut or None
-# for an item reached by its access key only, enabled). The submenu "Drucken" of "Datei" is checked on its own.
+# The menu bar with a class open: heading (caption, key binding), then its items as (caption, shortcut as the
+# menu shows it and a screen reader speaks it, or None for an item reached by its access key only, enabled). The submenu "Drucken" of "Datei" is checked on its own.
 MENUES = [
     (("Datei", "Alt+D"), [
-        ("Speichern", "Ctrl+S", False), ("Laden...", "Ctrl+L", True), ("Drucken", None, True),
-        ("Schließen", "Ctrl+F4", True), ("Beenden", "Alt+F4", True)]),
+        ("Speichern", "Strg+S", False), ("Laden...", "Strg+L", True), ("Drucken", None, True),
+        ("Schließen", "Strg+F4", True), ("Beenden", "Alt+F4", True)]),
     (("Sprünge", "Alt+S"), [
-        ("Nächste Woche", "Ctrl+Right", True), ("Vorherige Woche", "Ctrl+Left", True),
-        ("Nächstes Fach", "Ctrl+Up", True), ("Vorheriges Fach", "Ctrl+Down", True),
-        ("Nächster Monat", "Ctrl+PgUp", True), ("Vorheriger Monat", "Ctrl+PgDown", True),
-        ("Erster Eintrag", "Alt+Home", True), ("Letzter Eintrag", "Alt+End", True),
-        ("Gehe zu Woche...", "Ctrl+G", True)]),
+        ("Nächste Woche", "Strg+Rechts", True), ("Vorherige Woche", "Strg+Links", True),
+        ("Nächstes Fach", "Strg+Hoch", True), ("Vorheriges Fach", "Strg+Herunter", True),
+        ("Nächster Monat", "Strg+Bild aufwärts", True), ("Vorheriger Monat", "Strg+Bild abwärts", True),
+        ("Erster Eintrag", "Alt+Pos1", True), ("Letzter Eintrag", "Alt+Ende", True),
+        ("Gehe zu Woche...", "Strg+G", True)]),
     (("Aktionen", "Alt+K"), [
-        ("Neue Woche erstellen...", "Ctrl+W", True), ("Neues Fach erstellen...", "Ctrl+N", True),
+        ("Neue Woche erstellen...", "Strg+W", True), ("Neues Fach erstellen...", "Strg+N", True),
         ("Neue Klasse erstellen...", "F4", True), ("Übersicht einer Woche...", "F5", True),
         ("Übersicht eines Monats...", "F6", True), ("Übersicht aller Wochen...", "F7", True),
-        ("Übersicht aller Wochen und Fächer...", "F8", True), ("Klasse/Fach wechseln...", "Ctrl+K", True),
+        ("Übersicht aller Wochen und Fächer...", "F8", True), ("Klasse/Fach wechseln...", "Strg+K", True),
         ("Fachbezeichnung ändern...", None, True), ("Klassenbezeichnung ändern...", None, True),
-        ("Woche verschieben...", "F9", True), ("Lösche aktuelle Woche", "Ctrl+Del", True),
-        ("Lösche aktuelles Fach", "F12", True), ("Lösche aktuelle Klasse", "Ctrl+F12", True),
-        ("Suche nach Text im Stundolog...", "Ctrl+F", True)]),
+        ("Woche verschieben...", "F9", True), ("Lösche aktuelle Woche", "Strg+Entf", True),
+        ("Lösche aktuelles Fach", "F12", True), ("Lösche aktuelle Klasse", "Strg+F12", True),
+        ("Suche nach Text im Stundolog...", "Strg+F", True)]),
     (("Datensicherung", "Alt+I"), [
         ("Datendateien sichern nach...", "F2", True), ("Datendateien wiederherstellen von...", "F3", True)]),
     (("Ansicht", "Alt+A"), [("Schriftart...", None, True), ("Schrifthintergrund...", None, True)]),
@@ -458,6 +459,18 @@ def bindung(Objekt):
     return Aktion.getKeyBinding(0) if Aktion.nActions > 0 else None
 
 
+def teile(Bindung):
+    """A menu item's key binding as (access key, shortcut): "w;;Strg+W" as AT-SPI has it; Qt's own "Alt+b" for
+    an access key alone, or "Ctrl+W" for a shortcut."""
+    Bindung = Bindung or ""
+    if ";" in Bindung:
+        Teile = Bindung.split(";")
+        return Teile[0], Teile[-1]
+    if Bindung.startswith("Alt+") and len(Bindung) == 5:
+        return Bindung[4:], ""
+    return "", Bindung
+
+
 def menueleiste(Rahmen):
     Leisten = alle(Rahmen, lambda O: O.getRole() == pyatspi.ROLE_MENU_BAR)
     return Leisten[0] if Leisten else None
@@ -503,10 +516,10 @@ def zugriffstaste(Menue, Caption, Wo):
     """The access key of an item of the open menu, as its key binding names it ("Alt+b" -> "b")."""
     Eintrag = eintrag(Menue, Caption)
     Bindung = Eintrag is not None and bindung(Eintrag) or ""
-    if not Bindung.startswith("Alt+") or len(Bindung) != 5:
+    Zeichen = teile(Bindung)[0]
+    if len(Zeichen) != 1:
         pruefen(False, "%s: %r hat keine Zugriffstaste (Tastenbindung %r)" % (Wo, Caption, Bindung))
         return None
-    Zeichen = Bindung[4:]
     return TASTENNAMEN.get(Zeichen.upper(), Zeichen.lower())
 
 
@@ -543,11 +556,12 @@ def menues_pruefen(Rahmen):
             if Eintrag is None:
                 continue
             Bindung = bindung(Eintrag) or ""
+            Zeichen, Gelesen = teile(Bindung)
             if Kuerzel is not None:
-                pruefen(Bindung == Kuerzel, "Menü %r: %r hat die Tastenbindung %r (gelesen: %r)" % (
+                # The shortcut as the menu shows it and a screen reader speaks it.
+                pruefen(Gelesen == Kuerzel, "Menü %r: %r hat die Tastenbindung %r (gelesen: %r)" % (
                     Caption, Name, Kuerzel, Bindung))
             else:
-                Zeichen = Bindung[4:] if Bindung.startswith("Alt+") else ""
                 pruefen(len(Zeichen) == 1 and Zeichen.lower() in Name.lower(),
                         "Menü %r: %r hat seine Zugriffstaste als Tastenbindung (gelesen: %r)" % (
                             Caption, Name, Bindung))
