@@ -399,8 +399,6 @@ TStill::~TStill() {
 }
 
 void Ansagen(QWidget *AFeld) {
-    if (!QAccessible::isActive())
-        return;
     const QString Text = Inhalt(AFeld);
     if (Gehoert().value(AFeld) == Text)
         return;
