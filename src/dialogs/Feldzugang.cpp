@@ -6,10 +6,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
+#include <QMessageLogContext>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QMessageLogContext>
 
 #include <algorithm>
 #include <limits>
@@ -196,9 +196,7 @@ protected:
 // A multi-line text field. Offsets are the document's positions: a line break counts one.
 class TTextfeldZugang : public TFeldZugang {
 public:
-    explicit TTextfeldZugang(QPlainTextEdit *AFeld) : TFeldZugang(AFeld) {
-        // The field reads as several lines.
-    }
+    explicit TTextfeldZugang(QPlainTextEdit *AFeld) : TFeldZugang(AFeld) {}
 
     QPlainTextEdit *Feld() const { return static_cast<QPlainTextEdit *>(widget()); }
     bool NurLesenS() const override { return Feld()->isReadOnly(); }
