@@ -380,7 +380,8 @@ bool TForm1::eventFilter(QObject *AObjekt, QEvent *AEvent) {
 }
 
 void TForm1::Edit1KeyDown(QLineEdit *AFeld, QKeyEvent *AEvent, bool &AVerbraucht) {
-    if (AEvent->modifiers() != Qt::NoModifier || QApplication::mouseButtons() != Qt::NoButton)
+    // The keypad's arrows (NumLock off) are the arrows too.
+    if ((AEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || QApplication::mouseButtons() != Qt::NoButton)
         return;
     const int Nr = AFeld->property("Tag").toInt();
     if (AEvent->key() == Qt::Key_Down) {

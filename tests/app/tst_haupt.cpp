@@ -479,6 +479,11 @@ void TstHaupt::pfeiltasten() {
     Form->Edit3->setFocus();
     QTest::keyClick(Form->Edit3, Qt::Key_Up);
     QVERIFY(Form->Edit2->hasFocus());
+    // The keypad's arrows with NumLock off do the same.
+    QTest::keyClick(Form->Edit2, Qt::Key_Down, Qt::KeypadModifier);
+    QVERIFY(Form->Edit3->hasFocus());
+    QTest::keyClick(Form->Edit3, Qt::Key_Up, Qt::KeypadModifier);
+    QVERIFY(Form->Edit2->hasFocus());
 }
 
 void TstHaupt::statusZaehler() {
