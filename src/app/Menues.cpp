@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -348,6 +349,16 @@ bool TForm1::KuerzelAusfuehren(QWidget *AZiel, const QKeySequence &ATaste) {
 }
 
 bool TForm1::eventFilter(QObject *AObjekt, QEvent *AEvent) {
+    if (AEvent->type() == QEvent::FocusIn && (AObjekt == Edit1 || AObjekt == Edit2 || AObjekt == Edit3)) {
+        // The read-only fields do not select their whole content when the focus comes by Tab, as a line edit
+        // does; the field gets the focus as from any other cause.
+        const Qt::FocusReason Grund = static_cast<QFocusEvent *>(AEvent)->reason();
+        if (Grund == Qt::TabFocusReason || Grund == Qt::BacktabFocusReason || Grund == Qt::ShortcutFocusReason) {
+            QFocusEvent Ersatz(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(AObjekt, &Ersatz);
+            return true;
+        }
+    }
     if (AEvent->type() != QEvent::ShortcutOverride && AEvent->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(AObjekt, AEvent);
     auto *Taste = static_cast<QKeyEvent *>(AEvent);

@@ -479,6 +479,17 @@ void TstHaupt::pfeiltasten() {
     Form->Edit3->setFocus();
     QTest::keyClick(Form->Edit3, Qt::Key_Up);
     QVERIFY(Form->Edit2->hasFocus());
+    // Tab and Shift+Tab bring the focus without selecting the field's content.
+    Form->Edit1->setFocus();
+    QTest::keyClick(Form->Edit1, Qt::Key_Tab);
+    QVERIFY(Form->Edit2->hasFocus());
+    QVERIFY2(!Form->Edit2->hasSelectedText(), qPrintable(Form->Edit2->selectedText()));
+    QTest::keyClick(Form->Edit2, Qt::Key_Tab);
+    QVERIFY(Form->Edit3->hasFocus());
+    QVERIFY(!Form->Edit3->hasSelectedText());
+    QTest::keyClick(Form->Edit3, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(Form->Edit2->hasFocus());
+    QVERIFY(!Form->Edit2->hasSelectedText());
     // The keypad's arrows with NumLock off do the same.
     QTest::keyClick(Form->Edit2, Qt::Key_Down, Qt::KeypadModifier);
     QVERIFY(Form->Edit3->hasFocus());
