@@ -21,6 +21,7 @@ STUNDOLOG_PAKETE_TEST=(
     dpkg-dev # dpkg-shlibdeps: the package's dependencies on the libraries the program links
     cups # a private print server with a queue that refuses jobs
     exfatprogs exfat-fuse # an exFAT stick image, mounted through FUSE without a kernel module
+    qt6ct # the desktop's colour schemes (dark, light, high contrast) as Debian themes Qt programs
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
 )
 

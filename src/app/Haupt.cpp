@@ -13,6 +13,7 @@
 #include "dialogs/Feldtext.h"
 #include "dialogs/Feldzugang.h"
 #include "dialogs/Hintergrund.h"
+#include "dialogs/Menueleiste.h"
 #include "dialogs/Neu.h"
 #include "dialogs/ReAnsicht.h"
 #include "dialogs/Schriftdialog.h"
@@ -33,6 +34,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -144,8 +146,8 @@ void TForm1::FormCreate() {
     // The two panels share the status bar's whole width, placed by SchalterEinrichten: the status bar's own
     // layout would keep a margin and a gap around them.
     statusBar()->setSizeGripEnabled(false);
-    StatusPanel0 = new QLabel(statusBar());
-    StatusPanel1 = new QLabel(statusBar());
+    StatusPanel0 = new TStatuspanel(statusBar());
+    StatusPanel1 = new TStatuspanel(statusBar());
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -162,6 +164,9 @@ void TForm1::FormCreate() {
 
     MenuesAnlegen();
     KontextmenuesAnlegen();
+    // No menu reaches past the screen, whatever the user font's size.
+    for (QMenu *Menue : findChildren<QMenu *>())
+        MenueEinpassen(Menue);
 
     // The colour dialog keeps the program's background choice, from the first colour "Weiß" on.
     FHintergrundForm = new THintergrundForm(this, 125, 10);
@@ -449,10 +454,16 @@ QString TForm1::GetAktOrdner() const {
     return FOrte.ProgrammOrdner + DatenOrdnerName;
 }
 
+void TForm1::OrdnerMarkeSetzen(int Nr) {
+    FOrdnerMarke = Nr;
+    MenuEinstEigeneDateien->setChecked(Nr == 1);
+    MenuEinstProgrammordner->setChecked(Nr == 2);
+}
+
 void TForm1::AktOrdner(int Nr, bool MeldungS) {
-    QAction *Gewaehlt = Nr == 1 ? MenuEinstEigeneDateien : MenuEinstProgrammordner;
-    QAction *Andere = Nr == 1 ? MenuEinstProgrammordner : MenuEinstEigeneDateien;
-    if (Gewaehlt->isChecked())
+    const int Gewaehlt = Nr == 1 ? 1 : 2;
+    const int Andere = Nr == 1 ? 2 : 1;
+    if (FOrdnerMarke == Gewaehlt)
         return;
     if (MeldungS) {
         if (Daten.Count() > 0 &&
@@ -462,8 +473,7 @@ void TForm1::AktOrdner(int Nr, bool MeldungS) {
             return;
         OrdnerEntfernenWennLeer(OrdnerTeil(FFilename));
     }
-    Gewaehlt->setChecked(true);
-    Andere->setChecked(false);
+    OrdnerMarkeSetzen(Gewaehlt);
     if (!MeldungS) {
         SetFilename(GetAktOrdner());
         return;
@@ -473,8 +483,7 @@ void TForm1::AktOrdner(int Nr, bool MeldungS) {
         SetFilename(GetAktOrdner());
         Timer1Timer();
     } else {
-        Andere->setChecked(true);
-        Gewaehlt->setChecked(false);
+        OrdnerMarkeSetzen(Andere);
     }
 }
 
@@ -632,8 +641,42 @@ int TForm1::HintergrundNr() const { return FHintergrundForm->HintergrundNr(); }
 
 void TForm1::SetHintergrundNr(int AValue) {
     FHintergrundForm->SetHintergrundNr(AValue);
-    FHintergrund = FHintergrundForm->HintergrundFarbe();
+    FarbenBestimmen();
     SchriftartZuweisen();
+}
+
+void TForm1::FarbenBestimmen() {
+    // While the font colour is "Automatisch" it is the desktop's, and so is the background "Weiß": the desktop's
+    // field colour, white in a light colour scheme and dark in a dark one. The system's text colour gives way to
+    // black or white where it would hardly stand out from the background. A colour the user chose stays as chosen.
+    const QPalette System = QApplication::palette();
+    const bool AutomatischS = IstSystemfarbe(FFontColor);
+    FHintergrund = AutomatischS && FHintergrundForm->HintergrundNr() == 1 ? System.color(QPalette::Base)
+                                                                          : FHintergrundForm->HintergrundFarbe();
+    const QColor Gewaehlt = SchriftFarbe(FFontColor, System);
+    FSchrift.Farbe = AutomatischS ? LesbareFarbe(Gewaehlt, FHintergrund) : Gewaehlt;
+}
+
+bool TForm1::event(QEvent *AEvent) {
+    // A new colour scheme of the desktop: the windows follow it where their colours are the desktop's.
+    if (AEvent->type() == QEvent::ApplicationPaletteChange && !IsClosing && FHintergrundForm)
+        SetHintergrundNr(HintergrundNr());
+    // A platform theme that sets its own font after the start (qt6ct does) would take the user's size from the
+    // menus and message boxes: the user font comes back, once the theme is done.
+    if (AEvent->type() == QEvent::ApplicationFontChange && !IsClosing && FHintergrundForm)
+        QMetaObject::invokeMethod(this, &TForm1::AnwendungsschriftSetzen, Qt::QueuedConnection);
+    return QMainWindow::event(AEvent);
+}
+
+bool TForm1::KontrastFrageOk(bool AHintergrundS) {
+    const double Kontrast = Kontrastverhaeltnis(FSchrift.Farbe, FHintergrund);
+    return Kontrast >= LesbarerKontrast ||
+           Meldungen::JaNein(this, QStringLiteral("Die Schrift ist auf diesem Hintergrund schwer zu lesen (Kontrast "
+                                                  "%1 : 1, empfohlen sind mindestens 4,5 : 1).\r\nSoll %2 "
+                                                  "trotzdem verwendet werden?")
+                                       .arg(QLocale(QLocale::German).toString(Kontrast, 'f', 1),
+                                            AHintergrundS ? QStringLiteral("dieser Hintergrund")
+                                                          : QStringLiteral("diese Schriftfarbe")));
 }
 
 void TForm1::RegistryLadenSpeichern(bool LadenS) {
@@ -664,7 +707,6 @@ void TForm1::RegistryLadenSpeichern(bool LadenS) {
         MenuEinstSik->setChecked(Werte.Sik);
         SetWochendatum(MenuEinstWochendatum->isChecked());
         FSchrift.Font = SchriftAusEinstellungen(Werte);
-        FSchrift.Farbe = SchriftFarbe(Werte.FontColor, palette());
         FFontColor = Werte.FontColor;
         FFontCharSet = Werte.FontCharSet;
         SetHintergrundNr(Werte.HintColor);
@@ -709,13 +751,20 @@ void TForm1::MenuAnsSchriftartClick() {
     TSchrift Neu = FSchrift;
     bool SystemFarbeS = IstSystemfarbe(FFontColor);
     if (TSchriftDialog::Waehlen(this, Neu, SystemFarbeS)) {
-        // The colour as the settings store it ("Automatisch" as the system's window text colour), and the font
-        // colour taken from that value, as when the settings are read.
+        // The colour as the settings store it ("Automatisch" as the system's window text colour); the colour drawn
+        // follows from that value, as when the settings are read.
+        const quint32 VorherFarbe = FFontColor;
         TEinstellungen Werte;
         SchriftInEinstellungen(Neu.Font, Neu.Farbe, SystemFarbeS, Werte);
         FFontColor = Werte.FontColor;
-        FSchrift = {Neu.Font, SchriftFarbe(FFontColor, palette())};
+        FSchrift.Font = Neu.Font;
         SetHintergrundNr(HintergrundNr());
+        // A colour the font hardly stands out with is kept only when the user says so; else the font stays new and
+        // the colour as it was.
+        if (!KontrastFrageOk(false)) {
+            FFontColor = VorherFarbe;
+            SetHintergrundNr(HintergrundNr());
+        }
         RegistryLadenSpeichern(false);
     }
     if (Gemerkt && Gemerkt->isVisible() && Gemerkt->isEnabled())
@@ -729,12 +778,7 @@ void TForm1::MenuAnsHintergrundClick() {
         return;
     SetHintergrundNr(FHintergrundForm->HintergrundNr());
     // A background the font colour hardly stands out on is kept only when the user says so.
-    const double Kontrast = Kontrastverhaeltnis(FSchrift.Farbe, FHintergrund);
-    if (Kontrast < 3.0 &&
-        !Meldungen::JaNein(this, QStringLiteral("Die Schrift ist auf diesem Hintergrund schwer zu lesen (Kontrast "
-                                                "%1 : 1, empfohlen sind mindestens 3 : 1).\r\nSoll dieser "
-                                                "Hintergrund trotzdem verwendet werden?")
-                                     .arg(QLocale(QLocale::German).toString(Kontrast, 'f', 1)))) {
+    if (!KontrastFrageOk(true)) {
         SetHintergrundNr(Vorher);
         return;
     }

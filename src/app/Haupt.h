@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Statuspanel.h"
 #include "data/Daten.h"
 #include "data/Meldung.h"
 #include "dialogs/Layout.h"
@@ -26,6 +27,7 @@ class TKlang;
 class TBezeichnungForm;
 class TFachlisteForm;
 class TMeldungsFenster;
+class TMenueleiste;
 class TNeuForm;
 class TReAnsichtForm;
 class TSichernForm;
@@ -92,6 +94,8 @@ public:
     void Klick(QAction *AAktion);
     // Any action of the window by its item name ("MenuDateiSpeichern"), for the window's own users and tests.
     QAction *Aktion(const QString &AName) const;
+    // The menu bar, whose headings wrap onto further rows in a narrow window.
+    TMenueleiste *Menueleiste() const { return FMenueleiste; }
 
     // ---- layout ----
     void SchriftartZuweisen();
@@ -107,7 +111,7 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3;
     QPlainTextEdit *RichEdit1;
     QPushButton *Button1, *Button2;
-    QLabel *StatusPanel0, *StatusPanel1;
+    TStatuspanel *StatusPanel0, *StatusPanel1;
     TKlang *Klang() const { return FKlang; }
     THintergrundForm *HintergrundForm() const { return FHintergrundForm; }
     TWochenlisteForm *WochenlisteForm() const { return FWochenlisteForm; }
@@ -192,6 +196,7 @@ public:
 protected:
     void showEvent(QShowEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
+    bool event(QEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void moveEvent(QMoveEvent *AEvent) override;
     bool eventFilter(QObject *AObjekt, QEvent *AEvent) override;
@@ -228,6 +233,10 @@ private:
     // of lines.
     void StatuszeileAnpassen();
     bool StatusPanelsPlatziertOk();
+    // How much the layout gives up so that the text field keeps its lines (very large fonts on a low screen):
+    // 0 nothing, 1 the two buttons, 2 also the status bar's further lines.
+    int FEngStufe = 0;
+    void Anordnen();
     void FokusAnsagen(QWidget *AFeld);
 
     TOrte FOrte;
@@ -235,6 +244,14 @@ private:
     int FFachNr = 0;
     int FEintragNr = 0;
     int FStartFachNr = 0;
+    // The data folder kind whose item carries the radio mark (0: none yet); only OrdnerMarkeSetzen sets it.
+    int FOrdnerMarke = 0;
+    // The font colour and background the windows draw: see FarbenBestimmen.
+    void FarbenBestimmen();
+    // Asks whether a font colour that hardly stands out on the background is to be kept (the background just
+    // chosen with AHintergrundS, else the font colour); true to keep it, and without a question where it stands out.
+    bool KontrastFrageOk(bool AHintergrundS);
+    void OrdnerMarkeSetzen(int Nr);
     bool IsClosing = false;
     bool FGezeigt = false;
     bool FTextWirdGeaendert = false;
@@ -261,6 +278,7 @@ private:
     TMeldungsZiel *FVorherigesMeldungsZiel = nullptr;
 
     // The headings and context menus, and every action by item name.
+    TMenueleiste *FMenueleiste = nullptr;
     QMenu *MenuDatei, *MenuDateiDrucken, *MenuSprung, *MenuAkt, *MenuDaten, *MenuAns, *MenuEinst, *MenuHilfe;
     QMenu *PuMenuE1, *PuMenuE2, *PuMenuE3, *PuMenuRe;
     QHash<QString, QAction *> FAktionen;

@@ -2,6 +2,7 @@
 // always takes the size of the screen's work area.
 
 #include "app/Haupt.h"
+#include "app/Statuspanel.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -41,9 +42,11 @@ int WortBreite(const QLabel *APanel) {
     return UmbrochenerText(APanel, 1).width() + PanelRand(APanel);
 }
 
-// The height of a panel ABreite wide: one line of the status bar (AZeile) while its text fits in one line, else
-// the text's lines plus the status bar's margin.
-int PanelHoehe(const QLabel *APanel, int ABreite, int AZeile) {
+// The height of a panel ABreite wide: one line of the status bar (AZeile) while its text fits in one line or the
+// panel keeps to one line, else the text's lines plus the status bar's margin.
+int PanelHoehe(const TStatuspanel *APanel, int ABreite, int AZeile) {
+    if (APanel->Einzeilig())
+        return AZeile;
     const QSize Text = UmbrochenerText(APanel, ABreite - PanelRand(APanel));
     if (Text.height() <= UmbrochenerText(APanel, Unbegrenzt).height())
         return AZeile;
@@ -59,20 +62,56 @@ struct TStatusLage {
     int Hoehe;
 };
 
-TStatusLage StatusEinteilen(const QLabel *APanel0, const QLabel *APanel1, int ABreite, int AZeile) {
+TStatusLage StatusEinteilen(const TStatuspanel *APanel0, const TStatuspanel *APanel1, int ABreite, int AZeile) {
     // 22 pixels per full 100 for the entry counter, the rest for the status text; the counter wider where a word
     // of it needs more.
     const int Breite0 = std::max((ABreite / 100) * 22, WortBreite(APanel0));
+    if (APanel0->Einzeilig()) {
+        // The bar keeps to one line: the counter whole where it takes no more than half, the status text in the
+        // rest.
+        const int Zaehler = UmbrochenerText(APanel0, Unbegrenzt).width() + PanelRand(APanel0);
+        const int Breite = std::min(std::max((ABreite / 100) * 22, Zaehler), ABreite / 2);
+        return {QRect(0, 0, Breite, AZeile), QRect(Breite, 0, ABreite - Breite, AZeile), AZeile};
+    }
     if (Breite0 + WortBreite(APanel1) <= ABreite) {
         const int Breite1 = ABreite - Breite0;
         const int Hoehe = std::max(PanelHoehe(APanel0, Breite0, AZeile), PanelHoehe(APanel1, Breite1, AZeile));
         return {QRect(0, 0, Breite0, Hoehe), QRect(Breite0, 0, Breite1, Hoehe), Hoehe};
     }
-    // Too narrow for the words of both side by side: the counter above the status text, each across the whole bar.
     const int Hoehe0 = PanelHoehe(APanel0, ABreite, AZeile);
     const int Hoehe1 = PanelHoehe(APanel1, ABreite, AZeile);
     return {QRect(0, 0, ABreite, Hoehe0), QRect(0, Hoehe0, ABreite, Hoehe1), Hoehe0 + Hoehe1};
 }
+
+// Places the two buttons at the bottom of an area ABreite x AHoehe and returns the top of the upper one.
+int KnoepfeUnten(QPushButton *AKnopf1, QPushButton *AKnopf2, int AKnopfBreite, int ABreite, int AHoehe) {
+    if (2 * AKnopfBreite + 3 * Layout::Rand <= ABreite) {
+        // The buttons 10 above the status bar, with equal gaps left, between and right of them.
+        Layout::KnopfReiheUnten({AKnopf1, AKnopf2}, AHoehe);
+        const int KnopfLinks = (ABreite - 2 * AKnopfBreite) / 3;
+        AKnopf1->move(KnopfLinks, AKnopf1->y());
+        AKnopf2->move(2 * KnopfLinks + AKnopfBreite, AKnopf2->y());
+        return AKnopf1->y();
+    }
+    // Too narrow for the row: the buttons one above the other in their tab order, the second 10 above the status
+    // bar and the first 10 above it, each centred and at most 10 short of either edge.
+    const int Breite = std::min(AKnopfBreite, ABreite - 2 * Layout::Rand);
+    int Unten = AHoehe;
+    for (QPushButton *Knopf : {AKnopf2, AKnopf1}) {
+        Knopf->setGeometry((ABreite - Breite) / 2, Unten - Layout::Rand - Knopf->height(), Breite, Knopf->height());
+        Unten = Knopf->y();
+    }
+    return Unten;
+}
+
+// The text field's whole lines: its height less frame and document margins, in lines of its font.
+int TextZeilen(const QPlainTextEdit *AFeld) {
+    const int Hoehe = AFeld->contentsRect().height() - 2 * static_cast<int>(AFeld->document()->documentMargin());
+    return std::max(Hoehe, 0) / std::max(QFontMetrics(AFeld->font()).lineSpacing(), 1);
+}
+
+// The text field shows at least this many lines wherever the window can give them.
+constexpr int TextfeldZeilen = 3;
 } // namespace
 
 void TForm1::SchriftartZuweisen() {
@@ -101,6 +140,24 @@ void TForm1::AnwendungsschriftSetzen() {
 }
 
 void TForm1::SchalterEinrichten() {
+    // The layout as it is at every size; where it leaves the text field fewer than three lines (very large fonts
+    // on a low screen), the two buttons give way first (their commands stay in the menu, on Ctrl+W and Ctrl+K),
+    // then the status bar keeps to one line (its panels show what fits, a screen reader still reads all).
+    for (FEngStufe = 0; FEngStufe <= 2; ++FEngStufe) {
+        Anordnen();
+        if (TextZeilen(RichEdit1) >= TextfeldZeilen)
+            break;
+    }
+    FEngStufe = std::min(FEngStufe, 2);
+}
+
+void TForm1::Anordnen() {
+    const bool MitKnoepfenS = FEngStufe < 1;
+    StatusPanel0->SetEinzeilig(FEngStufe >= 2);
+    StatusPanel1->SetEinzeilig(FEngStufe >= 2);
+    Button1->setVisible(MitKnoepfenS);
+    Button2->setVisible(MitKnoepfenS);
+
     // The status bar, docked at the bottom: one line of its font + 6, or as many lines as its panels need where a
     // text does not fit in one. The central area gives up that height at once, so that everything below is placed
     // in the area as it now is.
@@ -129,26 +186,12 @@ void TForm1::SchalterEinrichten() {
     Oben = Layout::EditZeile(Label2, Edit2, Oben, FeldLinks, ClientBreite) + Layout::Rand;
     Oben = Layout::EditZeile(Label3, Edit3, Oben, FeldLinks, ClientBreite) + Layout::Rand;
 
-    if (2 * KnopfBreite + 3 * Layout::Rand <= ClientBreite) {
-        // The buttons 10 above the status bar, with equal gaps left, between and right of them.
-        Layout::KnopfReiheUnten(Knoepfe, Flaeche->height());
-        const int KnopfLinks = (ClientBreite - 2 * KnopfBreite) / 3;
-        Button1->move(KnopfLinks, Button1->y());
-        Button2->move(2 * KnopfLinks + KnopfBreite, Button2->y());
-    } else {
-        // Too narrow for the row: the buttons one above the other in their tab order, Button2 10 above the status
-        // bar and Button1 10 above it, each centred and at most 10 short of either edge.
-        const int Breite = std::min(KnopfBreite, ClientBreite - 2 * Layout::Rand);
-        int Unten = Flaeche->height();
-        for (QPushButton *Knopf : {Button2, Button1}) {
-            Knopf->setGeometry((ClientBreite - Breite) / 2, Unten - Layout::Rand - Knopf->height(), Breite,
-                               Knopf->height());
-            Unten = Knopf->y();
-        }
-    }
+    // The text field ends above the buttons, or 10 above the status bar where they gave way.
+    const int TextUnten =
+        MitKnoepfenS ? KnoepfeUnten(Button1, Button2, KnopfBreite, ClientBreite, Flaeche->height()) : Flaeche->height();
 
     // The text field takes all the height left above the buttons; its label at its top.
-    Layout::ListenZeile(Label4, RichEdit1, Oben, Button1->y() - Layout::Rand - Oben, FeldLinks, ClientBreite);
+    Layout::ListenZeile(Label4, RichEdit1, Oben, TextUnten - Layout::Rand - Oben, FeldLinks, ClientBreite);
 
     StatusPanel0->setGeometry(StatusLage.Panel0);
     StatusPanel1->setGeometry(StatusLage.Panel1);

@@ -2,6 +2,7 @@
 // enabling rules, and how shortcuts reach their commands.
 
 #include "app/Haupt.h"
+#include "dialogs/Menueleiste.h"
 
 #include "app/Beschleuniger.h"
 #include "data/Kalender.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 
@@ -44,9 +44,10 @@ QAction *TForm1::Punkt(QMenu *AMenu, const char *AName, const QString &ACaption,
 QAction *TForm1::Aktion(const QString &AName) const { return FAktionen.value(AName); }
 
 void TForm1::MenuesAnlegen() {
-    QMenuBar *Leiste = menuBar();
+    FMenueleiste = new TMenueleiste(this);
+    setMenuWidget(FMenueleiste);
     const auto Kopf = [&](const char *AName, const QString &ACaption) {
-        QMenu *Menue = Leiste->addMenu(ACaption);
+        QMenu *Menue = FMenueleiste->addMenu(ACaption);
         Menue->setObjectName(QString::fromLatin1(AName));
         Menue->menuAction()->setObjectName(QString::fromLatin1(AName));
         return Menue;
@@ -113,9 +114,9 @@ void TForm1::MenuesAnlegen() {
     for (QAction *Option : {MenuEinstOeffnen, MenuEinstSounds, MenuEinstWochendatum, MenuEinstSik, MenuEinstEigeneDateien,
                             MenuEinstProgrammordner})
         Option->setCheckable(true);
-    // A radio pair; the program sets and clears the marks itself (a choice can be taken back).
+    // A radio pair, drawn and announced as one; the program sets the marks itself (a choice can be taken back).
     auto *OrdnerGruppe = new QActionGroup(this);
-    OrdnerGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    OrdnerGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     OrdnerGruppe->addAction(MenuEinstEigeneDateien);
     OrdnerGruppe->addAction(MenuEinstProgrammordner);
 
@@ -178,7 +179,8 @@ void TForm1::MenuesAnlegen() {
     }
     for (QAction *Ordner : {MenuEinstEigeneDateien, MenuEinstProgrammordner})
         connect(Ordner, &QAction::triggered, this, [this, Ordner](bool) {
-            Ordner->setChecked(!Ordner->isChecked());
+            // Qt has already moved the mark; the choice below decides where it stays.
+            OrdnerMarkeSetzen(FOrdnerMarke);
             MenuEinstOrdnerClick(Ordner->data().toInt());
         });
     // The help heading has rules of its own: what lies beside the program decides.
@@ -247,7 +249,7 @@ void TForm1::KontextmenuesAnlegen() {
 
 void TForm1::BeschleunigerSetzen(QMenu *AMenu) {
     // Without a menu: the menu bar's headings.
-    QList<QAction *> Eintraege = AMenu ? AMenu->actions() : menuBar()->actions();
+    QList<QAction *> Eintraege = AMenu ? AMenu->actions() : FMenueleiste->Koepfe();
     QStringList Captions;
     for (QAction *Eintrag : Eintraege) {
         const QVariant Entwurf = Eintrag->property(EntwurfEigenschaft);

@@ -15,8 +15,8 @@ int main(int argc, char **argv) {
         return KommandozeileAusfuehren(argc, argv);
 
     QApplication App(argc, argv);
+    // No display name: Qt would add it to every window title, and each window's caption is its own.
     QApplication::setApplicationName(Programm::Name);
-    QApplication::setApplicationDisplayName(Programm::Titel);
 
     // One program per user: a second start brings the running one to the front and ends.
     TEinzelinstanz Instanz;

@@ -69,6 +69,7 @@ void TextTraegerEinrichten(QWidget *AWidget, const QFont &AVoll, const QColor &A
         Palette.setColor(QPalette::Text, AFarbe);
     }
     AWidget->setPalette(Palette);
+    AuswahlLesbar(AWidget);
     AWidget->setFont(AVoll);
     if (qobject_cast<QLabel *>(AWidget) || qobject_cast<QCheckBox *>(AWidget) || qobject_cast<QStatusBar *>(AWidget))
         AWidget->setAutoFillBackground(true);
@@ -114,6 +115,22 @@ double Kontrastverhaeltnis(const QColor &A, const QColor &B) {
     const double Hell = std::max(RelativeHelligkeit(A), RelativeHelligkeit(B));
     const double Dunkel = std::min(RelativeHelligkeit(A), RelativeHelligkeit(B));
     return (Hell + 0.05) / (Dunkel + 0.05);
+}
+
+void AuswahlLesbar(QWidget *AWidget) {
+    QPalette Palette = AWidget->palette();
+    for (QPalette::ColorGroup Gruppe : {QPalette::Active, QPalette::Inactive})
+        Palette.setColor(Gruppe, QPalette::HighlightedText,
+                         LesbareFarbe(Palette.color(Gruppe, QPalette::HighlightedText),
+                                      Palette.color(Gruppe, QPalette::Highlight)));
+    AWidget->setPalette(Palette);
+}
+
+QColor LesbareFarbe(const QColor &AWunsch, const QColor &AHintergrund) {
+    if (Kontrastverhaeltnis(AWunsch, AHintergrund) >= LesbarerKontrast)
+        return AWunsch;
+    const QColor Schwarz(0, 0, 0), Weiss(255, 255, 255);
+    return Kontrastverhaeltnis(Schwarz, AHintergrund) >= Kontrastverhaeltnis(Weiss, AHintergrund) ? Schwarz : Weiss;
 }
 
 void FensterEinrichten(QWidget *AFenster) {

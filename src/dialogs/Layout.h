@@ -44,6 +44,14 @@ void SchriftartZuweisen(QWidget *AFenster, const TSchrift &ASchrift, const QColo
 // The contrast ratio of two colours as the web's accessibility guidelines define it: from 1 (the same colour) to
 // 21 (black on white). Below 3 a text is hard to read even in large print.
 double Kontrastverhaeltnis(const QColor &A, const QColor &B);
+// The contrast that normal text needs to be read well (WCAG 2.2, level AA).
+constexpr double LesbarerKontrast = 4.5;
+// AWunsch where it stands out from AHintergrund by at least LesbarerKontrast, else black or white, whichever
+// stands out more (one of them always reaches it).
+QColor LesbareFarbe(const QColor &AWunsch, const QColor &AHintergrund);
+// The chosen line of AWidget (a list) stays readable in every colour scheme, also while the list has no focus
+// (some schemes draw it there in grey on blue): its highlighted text colour gives way to black or white.
+void AuswahlLesbar(QWidget *AWidget);
 
 // Places a window on the primary screen: top := (screen height - window height) div 2 - 1, left likewise,
 // neither below 0, where the window's height and width include the window manager's frame (Layout::Rahmen).

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,8 +60,14 @@ public:
         return Ort.isValid() ? QRect(FOrt->mapToGlobal(Ort.topLeft()), Ort.size()) : QRect();
     }
 
+    // The items of an exclusive group are radio items. Qt 6.4's AT-SPI bridge has no role for a radio menu item,
+    // so they are radio buttons inside their menu.
     QAccessible::Role role() const override {
-        return FAktion->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+        if (FAktion->isSeparator())
+            return QAccessible::Separator;
+        if (!Leiste() && FAktion->isCheckable() && FAktion->actionGroup() && FAktion->actionGroup()->isExclusive())
+            return QAccessible::RadioButton;
+        return QAccessible::MenuItem;
     }
 
     QAccessible::State state() const override {

@@ -3,6 +3,7 @@
 #include "data/Dateischreiber.h"
 #include "dialogs/Feldtext.h"
 #include "dialogs/Meldungsfenster.h"
+#include "dialogs/Menueleiste.h"
 #include "dialogs/Tastatur.h"
 #include "util/Druckwarteschlange.h"
 #include "util/Textkodierung.h"
@@ -255,6 +256,7 @@ TReAnsichtForm::TReAnsichtForm(QWidget *AParent) : QDialog(AParent) {
                 PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(AOrt));
             });
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TReAnsichtForm::PopupMenu1Popup);
+    MenueEinpassen(PopupMenu1);
 
     // The item states also follow every change, so that a shortcut acts exactly while its item would be enabled.
     connect(RichEdit1, &QPlainTextEdit::textChanged, this, &TReAnsichtForm::RichEdit1Change);

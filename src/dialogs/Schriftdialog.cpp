@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,6 +87,10 @@ TSchriftDialog::TSchriftDialog(QWidget *AOwner) : QDialog(AOwner) {
     // Created in tab order: the font dialog's controls, the colour, OK, Cancel.
     FontDialog1 = new TEingebetteterFontDialog(this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    LabelErsatz = new QLabel(this);
+    LabelErsatz->setObjectName(QStringLiteral("LabelErsatz"));
+    LabelErsatz->setWordWrap(true);
+    LabelErsatz->hide();
     Label1 = new QLabel(QStringLiteral("&Farbe:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     ComboBox1 = new QComboBox(this);
@@ -117,15 +122,19 @@ TSchriftDialog::TSchriftDialog(QWidget *AOwner) : QDialog(AOwner) {
     KnopfZeile->addWidget(Button2);
     auto *Spalte = new QVBoxLayout(this);
     Spalte->addWidget(FontDialog1);
+    Spalte->addWidget(LabelErsatz);
     Spalte->addLayout(FarbZeile);
     Spalte->addLayout(KnopfZeile);
 
     FBeispiel = FontDialog1->findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"));
     NamenVergeben();
+    for (QListView *Liste : FontDialog1->findChildren<QListView *>())
+        AuswahlLesbar(Liste);
 
     FGesetzt = {FontDialog1->currentFont(), palette().color(QPalette::WindowText)};
     FAngezeigt = FGesetzt.Font;
     FarbeGewaehlt();
+    connect(FontDialog1, &QFontDialog::currentFontChanged, this, &TSchriftDialog::ErsatzZeigen);
 }
 
 // Qt names the embedded controls only through their labels, and a screen reader does not take a list's name from
@@ -148,6 +157,8 @@ void TSchriftDialog::NamenVergeben() {
             const auto *Label = Oben ? qobject_cast<const QLabel *>(Oben->widget()) : nullptr;
             if (Feld && Label && (Zeile == 1 || Zeile == 2))
                 Benennen(Feld, OhneDoppelpunkt(Label->text()));
+            if (Zeile == 1 && Spalte == 0)
+                FFamilienFeld = qobject_cast<QLineEdit *>(Feld);
             if (Zeile == 2 && Spalte == 0)
                 FFamilienListe = qobject_cast<QListView *>(Feld);
             if (Zeile == 2 && Spalte == 2)
@@ -166,9 +177,19 @@ void TSchriftDialog::NamenVergeben() {
 
 void TSchriftDialog::Setzen(const TSchrift &ASchrift, bool ASystemFarbeS) {
     FGesetzt = ASchrift;
-    FontDialog1->setCurrentFont(ASchrift.Font);
-    StilZeigen(ASchrift.Font);
+    // A face that is not installed is shown as the face that really stands in for it on this system (Qt's list
+    // would pick one by the name's letters), and the dialog says so.
+    const QString Familie = ASchrift.Font.family();
+    FErsatz.clear();
+    QFont Gezeigt = ASchrift.Font;
+    if (!Familie.isEmpty() && !QFontDatabase::hasFamily(Familie)) {
+        FErsatz = QFontInfo(ASchrift.Font).family();
+        Gezeigt.setFamily(FErsatz);
+    }
+    FontDialog1->setCurrentFont(Gezeigt);
+    StilZeigen(Gezeigt);
     FAngezeigt = FontDialog1->currentFont();
+    ErsatzZeigen();
 
     // A colour from the settings that is not in the list is kept in an entry of its own; only one at a time.
     const int Eigene = ComboBox1->findText(Benutzerdefiniert);
@@ -188,6 +209,25 @@ void TSchriftDialog::Setzen(const TSchrift &ASchrift, bool ASystemFarbeS) {
     }
     ComboBox1->setCurrentIndex(Nr);
     FarbeGewaehlt();
+}
+
+// While the stand-in for a face that is not installed is chosen, the field above the list of faces names the set
+// face, and a line below says what the user sees instead; a screen reader hears it with the list.
+void TSchriftDialog::ErsatzZeigen() {
+    const bool ErsatzGewaehlt =
+        !FErsatz.isEmpty() && FontDialog1->currentFont().family() == FAngezeigt.family();
+    QString Hinweis;
+    if (ErsatzGewaehlt) {
+        Hinweis = QStringLiteral("Die eingestellte Schriftart „%1“ ist auf diesem Computer nicht installiert. "
+                                 "An ihrer Stelle wird „%2“ angezeigt; mit OK bleibt „%1“ eingestellt.")
+                      .arg(FGesetzt.Font.family(), FErsatz);
+        if (FFamilienFeld)
+            FFamilienFeld->setText(FGesetzt.Font.family());
+    }
+    LabelErsatz->setText(Hinweis);
+    LabelErsatz->setVisible(ErsatzGewaehlt);
+    if (FFamilienListe)
+        FFamilienListe->setAccessibleDescription(Hinweis);
 }
 
 // Qt's dialog looks the font's style up by its translated name ("Fett Kursiv"), which the font's own style names
@@ -262,7 +302,7 @@ void TSchriftDialog::FarbeGewaehlt() {
     FBeispiel->setPalette(Palette);
 }
 
-QSize TSchriftDialog::ListenFehlen() const {
+QSize TSchriftDialog::ListenFehlen(int AZeilen) const {
     // The lists stand side by side and share what the dialog grows in width: for one list to gain a pixel, the
     // dialog grows by one for each list. In height the most any list lacks counts.
     QSize Fehlt(0, 0);
@@ -275,7 +315,7 @@ QSize TSchriftDialog::ListenFehlen() const {
         for (int Nr = 0; Nr < Liste->model()->rowCount(); ++Nr)
             Breiteste = std::max(Breiteste, Liste->sizeHintForIndex(Liste->model()->index(Nr, 0)).width());
         Fehlt.setWidth(std::max(Fehlt.width(), Breiteste - Liste->viewport()->width()));
-        Fehlt.setHeight(std::max(Fehlt.height(), 5 * Liste->sizeHintForRow(0) - Liste->viewport()->height()));
+        Fehlt.setHeight(std::max(Fehlt.height(), AZeilen * Liste->sizeHintForRow(0) - Liste->viewport()->height()));
     }
     return {Fehlt.width() * Listen, Fehlt.height()};
 }
@@ -285,20 +325,27 @@ void TSchriftDialog::showEvent(QShowEvent *AEvent) {
     // The dialog shows in the application font, which is the user's face and size, and starts from its natural
     // size each time. Qt's lists keep the size they have in a normal font: in a large one the dialog grows until
     // each shows five lines and its longest entry, as far as the screen allows. Where even the natural size is
-    // too large, the dialog's font steps down until it fits.
+    // too large, or the screen leaves the lists fewer than three lines, the dialog's font steps down until it fits.
     setFont(QFont());
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QSize Platz = Layout::Platz(this);
-    resize(sizeHint().boundedTo(Platz));
-    for (int Runde = 0; Runde < 5; ++Runde) {
-        const QSize Fehlt = ListenFehlen();
-        if (Fehlt.isNull())
+    for (int Stufe = 0; Stufe < 20; ++Stufe) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(sizeHint().boundedTo(Platz));
+        for (int Runde = 0; Runde < 5; ++Runde) {
+            const QSize Fehlt = ListenFehlen(5);
+            if (Fehlt.isNull())
+                break;
+            const QSize Groesser = (size() + Fehlt).boundedTo(Platz);
+            if (Groesser == size())
+                break;
+            resize(Groesser);
+        }
+        if (ListenFehlen(3).height() <= 0 || font().pointSizeF() <= 6)
             break;
-        const QSize Groesser = (size() + Fehlt).boundedTo(Platz);
-        if (Groesser == size())
-            break;
-        resize(Groesser);
+        QFont Kleiner = font();
+        Kleiner.setPointSizeF(std::max(6.0, Kleiner.pointSizeF() * 0.9));
+        setFont(Kleiner);
     }
     AufBildschirmVerkleinern(this);
     // A fixed size like every dialog of the program: a window manager gives a resizable window a handle below

@@ -46,6 +46,7 @@ public:
     static bool Waehlen(QWidget *AEltern, TSchrift &ASchrift, bool &ASystemFarbeS);
 
     QFontDialog *FontDialog1; // embedded as a part of this dialog, without its own buttons
+    QLabel *LabelErsatz;      // which face stands in for a face that is not installed; hidden otherwise
     QLabel *Label1;           // "&Farbe:"
     QComboBox *ComboBox1;     // the colours
     QPushButton *Button1;     // OK
@@ -61,12 +62,16 @@ private:
     void FarbeGewaehlt();
     void NamenVergeben();
     void StilZeigen(const QFont &AFont);
-    // How much wider and higher the dialog would have to be for each list to show five lines and its longest entry.
-    QSize ListenFehlen() const;
+    void ErsatzZeigen();
+    // How much wider and higher the dialog would have to be for each list to show AZeilen lines and its longest
+    // entry.
+    QSize ListenFehlen(int AZeilen) const;
 
     TSchrift FGesetzt; // as given to Setzen
     QFont FAngezeigt;  // what the embedded dialog made of it
     QListView *FFamilienListe = nullptr;
     QListView *FStilListe = nullptr;
     QLineEdit *FBeispiel = nullptr; // the embedded dialog's sample text, shown in the chosen colour
+    QLineEdit *FFamilienFeld = nullptr; // the embedded dialog's field above the list of faces
+    QString FErsatz;                  // the face shown for a set face that is not installed, else empty
 };

@@ -1,5 +1,7 @@
 #include "dialogs/Tastatur.h"
 
+#include "dialogs/Menueleiste.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -36,15 +38,20 @@ private:
         return true;
     }
 
-    // The first menu of the window's menu bar opens; a window without one ignores the key.
+    // The first menu of the window's menu bar opens, its heading chosen (a screen reader names it); a window
+    // without one ignores the key.
     static bool MenueleisteOk(QWidget *AZiel) {
         auto *Fenster = qobject_cast<QMainWindow *>(AZiel->window());
-        QMenuBar *Leiste = Fenster ? Fenster->menuBar() : nullptr;
-        if (!Leiste || !Leiste->isVisible())
+        QWidget *Oben = Fenster ? Fenster->menuWidget() : nullptr;
+        if (!Oben || !Oben->isVisible())
             return false;
-        for (QAction *Kopf : Leiste->actions()) {
+        // The program's menu bar wraps its headings onto rows; a plain menu bar has one.
+        auto *Reihen = qobject_cast<TMenueleiste *>(Oben);
+        auto *Leiste = qobject_cast<QMenuBar *>(Oben);
+        const QList<QAction *> Koepfe = Reihen ? Reihen->Koepfe() : Leiste ? Leiste->actions() : QList<QAction *>();
+        for (QAction *Kopf : Koepfe) {
             if (Kopf->isVisible() && Kopf->isEnabled() && !Kopf->isSeparator()) {
-                Leiste->setActiveAction(Kopf);
+                (Reihen ? Reihen->ReiheVon(Kopf) : Leiste)->setActiveAction(Kopf);
                 return true;
             }
         }

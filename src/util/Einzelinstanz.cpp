@@ -4,7 +4,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -166,27 +165,23 @@ bool TEinzelinstanz::NachrichtSenden(const QString &ASchluessel, int ANummer) {
 void TEinzelinstanz::VerbindungAnnehmen() {
     while (QLocalSocket *Socket = FServer->nextPendingConnection()) {
         auto Puffer = std::make_shared<TZeilenpuffer>();
-        // False when a receiver ended this instance (the program closes on 1124): then the socket is gone too.
+        // Each message is handed on from the event loop, not from inside the socket's own signal: a receiver may
+        // ask a modal question or end the program, and the socket must not go while it is still at work.
         const auto Lesen = [this, Socket, Puffer](bool AEndeS) {
-            const QPointer<TEinzelinstanz> Selbst(this);
-            for (const int Nummer : Nachrichten(Socket->readAll(), *Puffer, AEndeS)) {
-                emit NachrichtEmpfangen(Nummer);
-                if (!Selbst)
-                    return false;
-            }
-            return true;
+            for (const int Nummer : Nachrichten(Socket->readAll(), *Puffer, AEndeS))
+                QMetaObject::invokeMethod(this, [this, Nummer] { emit NachrichtEmpfangen(Nummer); },
+                                          Qt::QueuedConnection);
         };
         connect(Socket, &QLocalSocket::readyRead, this, [Lesen] { Lesen(false); });
         connect(Socket, &QLocalSocket::disconnected, this, [Socket, Lesen] {
-            if (Lesen(true))
-                Socket->deleteLater();
+            Lesen(true);
+            Socket->deleteLater();
         });
         // The sender may have written and gone before the connection was taken.
-        if (Socket->bytesAvailable() > 0 && !Lesen(false))
-            return;
+        if (Socket->bytesAvailable() > 0)
+            Lesen(false);
         if (Socket->state() == QLocalSocket::UnconnectedState) {
-            if (!Lesen(true))
-                return;
+            Lesen(true);
             Socket->deleteLater();
         }
     }

@@ -8,6 +8,7 @@
 #include "dialogs/Fachliste.h"
 #include "dialogs/Hintergrund.h"
 #include "dialogs/Layout.h"
+#include "dialogs/Menueleiste.h"
 #include "dialogs/Neu.h"
 #include "dialogs/ReAnsicht.h"
 #include "dialogs/Schriftdialog.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,10 +37,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QToolButton>
 
 #include <memory>
 
@@ -118,40 +125,102 @@ const QList<TFall> &Faelle() {
 }
 
 // The kinds of fault the look at a window finds.
-enum class TArt { Text, Schrift, Eintrag, Ueberlappt, Draussen, Bildschirm };
+enum class TArt { Text, Schrift, Eintrag, Ueberlappt, Draussen, Bildschirm, Menue, Textfeld, Kontrast };
+
+// The screens the test runs on: 1920 x 1080 (Gross, the default), a laptop's 1366 x 768 (Laptop,
+// STUNDOLOG_SCHIRM=1366x768) and the platform's own (Standard, STUNDOLOG_SCHIRM=standard: 800 x 800 with Qt 6.4,
+// window frames 2 pixels wide).
+enum class TSchirm { Alle, Gross, Laptop, Standard };
+
+TSchirm Schirmart() {
+    const QByteArray Wahl = qgetenv("STUNDOLOG_SCHIRM");
+    if (Wahl == "standard")
+        return TSchirm::Standard;
+    return Wahl == "1366x768" ? TSchirm::Laptop : TSchirm::Gross;
+}
+
+bool StandardSchirm() {
+    return Schirmart() == TSchirm::Standard;
+}
+
+// The desktop's colour scheme, through qt6ct as on a Debian desktop outside KDE (STUNDOLOG_FARBSCHEMA): "dunkel"
+// (qt6ct's "darker"), "hell" ("airy", whose fields are light grey) or "kontrast" (white on black, as the high
+// contrast schemes of the desktops); empty: Qt's own palette, and the colours are not measured.
+QString Farbschema() {
+    return QString::fromLatin1(qgetenv("STUNDOLOG_FARBSCHEMA"));
+}
+
+// qt6ct's order of the palette roles in a colour scheme file.
+const QPalette::ColorRole SchemaRollen[] = {
+    QPalette::WindowText, QPalette::Button,          QPalette::Light,       QPalette::Midlight, QPalette::Dark,
+    QPalette::Mid,        QPalette::Text,            QPalette::BrightText,  QPalette::ButtonText, QPalette::Base,
+    QPalette::Window,     QPalette::Shadow,          QPalette::Highlight,   QPalette::HighlightedText,
+    QPalette::Link,       QPalette::LinkVisited,     QPalette::AlternateBase, QPalette::NoRole,
+    QPalette::ToolTipBase, QPalette::ToolTipText,    QPalette::PlaceholderText};
+
+// The colours of the high contrast scheme, in qt6ct's order.
+const char *const Kontrastfarben =
+    "#ffffffff, #ff000000, #ffffffff, #ffffffff, #ffffffff, #ffffffff, #ffffffff, #ffffffff, #ffffffff, #ff000000, "
+    "#ff000000, #ffffffff, #ff1aebff, #ff000000, #ffffff00, #ff00ff00, #ff000000, #ffffffff, #ff000000, #ffffffff, "
+    "#80ffffff";
+
+// The scheme file of Farbschema(): qt6ct's own or one written into AOrdner.
+QString SchemaDatei(const QString &AOrdner) {
+    if (Farbschema() == QLatin1String("dunkel"))
+        return QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
+    if (Farbschema() == QLatin1String("hell"))
+        return QStringLiteral("/usr/share/qt6ct/colors/airy.conf");
+    const QString Pfad = AOrdner + QStringLiteral("/kontrast.conf");
+    QFile Datei(Pfad);
+    const QByteArray Farben(Kontrastfarben);
+    if (!Datei.open(QIODevice::WriteOnly) ||
+        Datei.write("[ColorScheme]\nactive_colors=" + Farben + "\ndisabled_colors=" + Farben +
+                    "\ninactive_colors=" + Farben + "\n") < 0)
+        qFatal("Das Farbschema kann nicht geschrieben werden.");
+    return Pfad;
+}
+
+// The colours a scheme file gives the active palette, to see that the program really runs under it.
+QHash<QPalette::ColorRole, QColor> SchemaFarben(const QString &ADatei) {
+    QSettings Schema(ADatei, QSettings::IniFormat);
+    const QStringList Farben = Schema.value(QStringLiteral("ColorScheme/active_colors")).toStringList();
+    QHash<QPalette::ColorRole, QColor> Rollen;
+    for (qsizetype Nr = 0; Nr < Farben.size() && Nr < qsizetype(std::size(SchemaRollen)); ++Nr)
+        Rollen.insert(SchemaRollen[Nr], QColor::fromString(Farben.at(Nr).trimmed()));
+    return Rollen;
+}
 
 // Faults of the program that this test found and that are not mended yet: each is expected for its window from
-// the given size on, on the 1920 x 1080 screen (Gross), the platform's own screen (Standard: 800 x 800 with Qt
-// 6.4, window frames 2 pixels wide) or both. A mended fault makes its rows pass unexpectedly: remove it here.
-enum class TSchirm { Beide, Gross, Standard };
+// the given size on, on one screen or on all. A mended fault makes its rows pass unexpectedly: remove it here.
 struct TBekannt {
     const char *Fenster;
     TArt Art;
     int AbPunkte;
     TSchirm Schirm;
     const char *Grund;
+    int BisPunkte = 1000; // up to this size
 };
 
-const char *const EintragGrund = "Auf 800 Pixeln ist der Bildschirm schmaler als die Wochentexte in dieser Größe; "
-                                 "die Liste rollt waagrecht";
+const char *const EintragGrund = "Auf 800 und 1366 Pixeln ist der Bildschirm schmaler als die Wochentexte in dieser "
+                                 "Größe; die Liste rollt waagrecht";
 const char *const SchriftlistenGrund = "Die drei Listen des Schriftdialogs (Qt) stehen nebeneinander, lange Namen von "
                                        "Schriftschnitten sind breiter als ihre Liste; sie rollt waagrecht";
 
 const QList<TBekannt> &Bekannte() {
     static const QList<TBekannt> Liste{
-        {"Hauptfenster", TArt::Text, 48, TSchirm::Standard,
-         "Bei 48 Punkt ist das Hauptfenster auf 800 Pixeln zu niedrig, dem Textfeld bleibt kein Platz"},
-        {"Hauptfenster", TArt::Ueberlappt, 48, TSchirm::Standard,
-         "Bei 48 Punkt ist das Hauptfenster auf 800 Pixeln zu niedrig, die Knöpfe überdecken die Felder"},
-        {"Hauptfenster", TArt::Draussen, 48, TSchirm::Standard,
-         "Bei 48 Punkt ist das Hauptfenster auf 800 Pixeln zu niedrig, die Felder reichen unter die Knöpfe hinaus"},
         {"Gehe-zu-Woche", TArt::Eintrag, 48, TSchirm::Standard, EintragGrund},
         {"Neue-Woche", TArt::Eintrag, 36, TSchirm::Standard, EintragGrund},
         {"Neues-Fach", TArt::Eintrag, 36, TSchirm::Standard, EintragGrund},
         {"Neue-Klasse", TArt::Eintrag, 36, TSchirm::Standard, EintragGrund},
         {"Woche-verschieben", TArt::Eintrag, 36, TSchirm::Standard, EintragGrund},
+        {"Neue-Woche", TArt::Eintrag, 48, TSchirm::Laptop, EintragGrund},
+        {"Neues-Fach", TArt::Eintrag, 48, TSchirm::Laptop, EintragGrund},
+        {"Neue-Klasse", TArt::Eintrag, 48, TSchirm::Laptop, EintragGrund},
+        {"Woche-verschieben", TArt::Eintrag, 48, TSchirm::Laptop, EintragGrund},
         {"Schriftart", TArt::Eintrag, 48, TSchirm::Gross, SchriftlistenGrund},
         {"Schriftart", TArt::Eintrag, 20, TSchirm::Standard, SchriftlistenGrund},
+        // At 48 points the dialog steps its font down on this screen, and the names fit again.
+        {"Schriftart", TArt::Eintrag, 36, TSchirm::Laptop, SchriftlistenGrund, 36},
         {"Schriftart", TArt::Bildschirm, 48, TSchirm::Standard,
          "Der Schriftdialog (Qt) wird bei 48 Punkt auch mit verkleinerter Schrift nicht schmaler als 833 Pixel"},
         {"Suchen", TArt::Text, 48, TSchirm::Standard,
@@ -161,16 +230,12 @@ const QList<TBekannt> &Bekannte() {
     return Liste;
 }
 
-// The platform's screen: 1920 x 1080 unless STUNDOLOG_SCHIRM=standard asks for the platform's own default.
-bool StandardSchirm() {
-    return qgetenv("STUNDOLOG_SCHIRM") == "standard";
-}
-
 // The known fault of this kind in this window at this size, null when none is known.
 const TBekannt *Bekannt(const QString &AFenster, TArt AArt, int APunkte) {
     for (const TBekannt &Fehler : Bekannte())
         if (AFenster == QLatin1String(Fehler.Fenster) && AArt == Fehler.Art && APunkte >= Fehler.AbPunkte &&
-            (Fehler.Schirm == TSchirm::Beide || (Fehler.Schirm == TSchirm::Standard) == StandardSchirm()))
+            APunkte <= Fehler.BisPunkte &&
+            (Fehler.Schirm == TSchirm::Alle || Fehler.Schirm == Schirmart()))
             return &Fehler;
     return nullptr;
 }
@@ -184,6 +249,10 @@ struct TBefund {
     QStringList Ueberlappt;      // two visible controls of one parent overlap
     QStringList Draussen;        // a control reaches past its parent or the window
     QStringList Bildschirm;      // the window reaches past the screen
+    QStringList Menues;          // a menu heading that cannot be reached, a menu that reaches past the screen
+    QStringList Textfeld;        // the main window's text field shows too few whole lines
+    QStringList Ausgeblendet;    // documented tab stops that the window hides where it is short of room
+    QStringList Kontrast;        // a control's text stands out from its background by less than 4.5 : 1
     QStringList Kette;           // the focus chain (nextInFocusChain) from the first focus
     QStringList Tastatur;        // where Tab presses take the focus, starting with the first focus
     QStringList ErwarteteTasten; // the documented stops that were enabled, in documented order
@@ -288,6 +357,14 @@ void TexteUntersuchen(QWidget *AFenster, int APunkte, TBefund &ABefund) {
                                        .arg(Wer, QString::fromLatin1(Kind->metaObject()->className()))
                                        .arg(Kind->font().pointSizeF()));
         if (auto *Label = qobject_cast<QLabel *>(Kind)) {
+            if (const auto *Panel = dynamic_cast<const TStatuspanel *>(Label); Panel && Panel->Einzeilig()) {
+                // A status bar kept to one line shows what fits of its text; a screen reader gets all of it.
+                const QAccessibleInterface *Zugang = QAccessible::queryAccessibleInterface(Label);
+                if (!Zugang || Zugang->text(QAccessible::Name) != Label->text())
+                    ABefund.Texte.append(QStringLiteral("%1: der gekürzte Text ist für einen Bildschirmleser nicht ganz")
+                                             .arg(Wer));
+                continue;
+            }
             if (Label->text().isEmpty() || Label->textFormat() == Qt::RichText ||
                 (Label->textFormat() == Qt::AutoText && Qt::mightBeRichText(Label->text())))
                 continue;
@@ -397,6 +474,147 @@ void AnordnungUntersuchen(QWidget *AFenster, TBefund &ABefund) {
                                       .arg(Rechteck(AFenster->frameGeometry()), Rechteck(Schirm->geometry())));
 }
 
+// The main window: every menu heading on the screen in a row of the menu bar (no "»" button), every menu of the
+// window whole on the screen when it opens, and the text field with its whole lines: at least three on the large
+// screen, two on the others. Only where the window is short of room may the two buttons give way.
+void HauptfensterUntersuchen(TForm1 *AForm, TBefund &ABefund) {
+    const QRect Schirm = AForm->screen()->availableGeometry();
+    TMenueleiste *Leiste = AForm->Menueleiste();
+    for (const QMenuBar *Reihe : Leiste->findChildren<QMenuBar *>()) {
+        const auto *Knopf = Reihe->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+        if (Reihe->isVisible() && Knopf && Knopf->isVisible())
+            ABefund.Menues.append(QStringLiteral("%1 versteckt Menüs hinter »").arg(Reihe->objectName()));
+    }
+    for (QAction *Kopf : Leiste->Koepfe()) {
+        const QMenuBar *Reihe = Leiste->ReiheVon(Kopf);
+        const QRect Lage = Reihe ? Reihe->actionGeometry(Kopf) : QRect();
+        const QRect AufSchirm = Reihe ? QRect(Reihe->mapToGlobal(Lage.topLeft()), Lage.size()) : QRect();
+        if (!Reihe || !Reihe->isVisible() || !Reihe->rect().contains(Lage) || !Schirm.contains(AufSchirm))
+            ABefund.Menues.append(
+                QStringLiteral("die Überschrift \"%1\" ist nicht zu sehen %2").arg(OhneKuerzel(Kopf->text()), Rechteck(AufSchirm)));
+    }
+    // Each menu opens below its heading; the context menus and the submenu at the window's centre.
+    for (QMenu *Menue : AForm->findChildren<QMenu *>()) {
+        QPoint Ort = AForm->mapToGlobal(AForm->rect().center());
+        if (const QMenuBar *Reihe = Leiste->ReiheVon(Menue->menuAction()))
+            Ort = Reihe->mapToGlobal(Reihe->actionGeometry(Menue->menuAction()).bottomLeft());
+        Menue->popup(Ort);
+        if (!QTest::qWaitForWindowExposed(Menue)) {
+            ABefund.Menues.append(QStringLiteral("%1 öffnet sich nicht").arg(Menue->objectName()));
+            continue;
+        }
+        if (!Schirm.contains(Menue->geometry()))
+            ABefund.Menues.append(QStringLiteral("%1 %2 reicht über den Bildschirm %3 hinaus")
+                                      .arg(Menue->objectName(), Rechteck(Menue->geometry()), Rechteck(Schirm)));
+        if (Menue->sizeHint().width() > Menue->width() || Menue->sizeHint().height() > Menue->height())
+            ABefund.Menues.append(QStringLiteral("%1 ist %2x%3 groß, braucht %4x%5")
+                                      .arg(Menue->objectName())
+                                      .arg(Menue->width())
+                                      .arg(Menue->height())
+                                      .arg(Menue->sizeHint().width())
+                                      .arg(Menue->sizeHint().height()));
+        Menue->hide();
+    }
+
+    // The whole lines of the text field: of a text of ten lines, those whose caret lies wholly in the field.
+    QPlainTextEdit *Feld = AForm->RichEdit1;
+    const QString Vorher = Feld->toPlainText();
+    Feld->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+    Feld->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    int Ganz = 0;
+    for (QTextBlock Block = Feld->document()->begin(); Block.isValid(); Block = Block.next()) {
+        QTextCursor Stelle(Block);
+        const QRect Zeile = Feld->cursorRect(Stelle);
+        if (Zeile.top() >= 0 && Zeile.bottom() < Feld->viewport()->height())
+            ++Ganz;
+    }
+    Feld->setPlainText(Vorher);
+    const int Noetig = Schirmart() == TSchirm::Gross ? 3 : 2;
+    if (Ganz < Noetig)
+        ABefund.Textfeld.append(QStringLiteral("das Textfeld zeigt %1 ganze Zeilen, nötig sind %2").arg(Ganz).arg(Noetig));
+    for (const QPushButton *Knopf : {AForm->Button1, AForm->Button2}) {
+        if (Knopf->isVisible())
+            continue;
+        if (Schirmart() == TSchirm::Gross)
+            ABefund.Textfeld.append(QStringLiteral("%1 ist ausgeblendet, obwohl Platz ist").arg(Knopf->objectName()));
+        ABefund.Ausgeblendet.append(Knopf->objectName());
+        qInfo("%s ist ausgeblendet, damit das Textfeld Platz behält", qPrintable(Knopf->objectName()));
+    }
+}
+
+// The contrast a picture of a text shows: the colour most of its pixels have (the background) against the colour
+// that stands out from it most (the core of the letters).
+double GemessenerKontrast(const QImage &ABild) {
+    QHash<QRgb, int> Anzahl;
+    for (int Y = 0; Y < ABild.height(); ++Y)
+        for (int X = 0; X < ABild.width(); ++X)
+            ++Anzahl[ABild.pixel(X, Y) | 0xFF000000u];
+    QRgb Grund = 0;
+    int Meiste = 0;
+    for (auto Farbe = Anzahl.cbegin(); Farbe != Anzahl.cend(); ++Farbe)
+        if (Farbe.value() > Meiste) {
+            Meiste = Farbe.value();
+            Grund = Farbe.key();
+        }
+    double Beste = 1.0;
+    for (auto Farbe = Anzahl.cbegin(); Farbe != Anzahl.cend(); ++Farbe)
+        Beste = std::max(Beste, Kontrastverhaeltnis(QColor::fromRgb(Farbe.key()), QColor::fromRgb(Grund)));
+    return Beste;
+}
+
+// What the screen shows of every text of the window: labels, fields, text fields, the lines of lists, check boxes
+// and buttons, each measured on its own picture. The smallest contrast of the window is reported.
+void KontrastUntersuchen(QWidget *AFenster, TBefund &ABefund) {
+    double Kleinster = 21.0;
+    QString Wo;
+    const auto Messen = [&](const QString &AWer, QWidget *AWidget, const QRect &ABereich) {
+        if (ABereich.width() < 4 || ABereich.height() < 4)
+            return;
+        const double Kontrast = GemessenerKontrast(AWidget->grab(ABereich).toImage());
+        if (Kontrast < Kleinster) {
+            Kleinster = Kontrast;
+            Wo = AWer;
+        }
+        if (Kontrast < LesbarerKontrast)
+            ABefund.Kontrast.append(QStringLiteral("%1: %2 : 1").arg(AWer).arg(Kontrast, 0, 'f', 1));
+    };
+    for (QWidget *Kind : AFenster->findChildren<QWidget *>()) {
+        // (The text of a disabled control needs no contrast; it is drawn faint on purpose.)
+        if (!Kind->isVisible() || !Kind->isEnabled() || Kind->window() != AFenster || InZusammengesetztem(Kind, AFenster))
+            continue;
+        const QString Wer = Name(Kind, AFenster);
+        if (auto *Label = qobject_cast<QLabel *>(Kind); Label && !Label->text().isEmpty())
+            Messen(Wer, Label, Label->contentsRect());
+        else if (auto *Zeile = qobject_cast<QLineEdit *>(Kind); Zeile && !Zeile->text().isEmpty())
+            Messen(Wer, Zeile, Zeile->rect().adjusted(4, 4, -4, -4));
+        else if (auto *Text = qobject_cast<QPlainTextEdit *>(Kind); Text && !Text->toPlainText().isEmpty())
+            Messen(Wer, Text->viewport(), Text->viewport()->rect());
+        else if (auto *Feld = qobject_cast<QTextEdit *>(Kind); Feld && !Feld->toPlainText().isEmpty())
+            Messen(Wer, Feld->viewport(), Feld->viewport()->rect());
+        else if (auto *Kasten = qobject_cast<QCheckBox *>(Kind)) {
+            QStyleOptionButton Option;
+            Option.initFrom(Kasten);
+            Option.text = Kasten->text();
+            Messen(Wer, Kasten, Kasten->style()->subElementRect(QStyle::SE_CheckBoxContents, &Option, Kasten));
+        } else if (auto *Knopf = qobject_cast<QPushButton *>(Kind)) {
+            QStyleOptionButton Option;
+            Option.initFrom(Knopf);
+            Option.text = Knopf->text();
+            Messen(Wer, Knopf, Knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &Option, Knopf));
+        } else if (auto *Liste = qobject_cast<QAbstractItemView *>(Kind); Liste && Liste->model()) {
+            // The lines on show, the chosen one among them.
+            for (int Nr = 0; Nr < Liste->model()->rowCount(Liste->rootIndex()); ++Nr) {
+                const QRect Lage = Liste->visualRect(Liste->model()->index(Nr, 0, Liste->rootIndex()));
+                if (Liste->viewport()->rect().contains(Lage))
+                    Messen(QStringLiteral("%1, Zeile %2").arg(Wer).arg(Nr + 1), Liste->viewport(),
+                           Lage.adjusted(1, 1, -1, -1));
+            }
+        }
+    }
+    qInfo("Kontrast: kleinster %.1f : 1 (%s)", Kleinster, qPrintable(Wo));
+}
+
 bool IstTabStopp(const QWidget *AWidget, const QWidget *AFenster) {
     return AWidget != AFenster && AFenster->isAncestorOf(AWidget) && AWidget->isVisible() &&
            (AWidget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !AWidget->focusProxy();
@@ -420,7 +638,7 @@ void TastaturUntersuchen(QWidget *AFenster, const TFall &AFall, TBefund &ABefund
         for (const QWidget *Kind : AFenster->findChildren<QWidget *>())
             if (Kind->window() == AFenster && Name(Kind, AFenster) == Stopp)
                 Steuer = Kind;
-        if (Steuer && Steuer->isEnabled())
+        if (Steuer && Steuer->isEnabled() && !ABefund.Ausgeblendet.contains(Stopp))
             ABefund.ErwarteteTasten.append(Stopp);
     }
     ABefund.Tastatur.append(Name(Start, AFenster));
@@ -481,13 +699,31 @@ private:
 };
 
 void TstGrosseSchrift::initMain() {
-    if (StandardSchirm())
-        return;
     // The platform configuration must outlive the application; the folder goes at exit.
     static QTemporaryDir Ordner;
-    const QJsonObject Schirm{{"name", "Gross"},      {"x", 0},         {"y", 0},
-                             {"width", 1920},        {"height", 1080}, {"logicalDpi", 96},
-                             {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+    if (!Farbschema().isEmpty()) {
+        // qt6ct reads its settings from the configuration folder; Fusion draws with the scheme's palette.
+        const QString Konfig = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+        if (Konfig.isEmpty() || !QDir().mkpath(Konfig + QStringLiteral("/qt6ct")))
+            qFatal("XDG_CONFIG_HOME fehlt für das Farbschema.");
+        QSettings Qt6ct(Konfig + QStringLiteral("/qt6ct/qt6ct.conf"), QSettings::IniFormat);
+        Qt6ct.setValue(QStringLiteral("Appearance/color_scheme_path"), SchemaDatei(Ordner.path()));
+        Qt6ct.setValue(QStringLiteral("Appearance/custom_palette"), true);
+        Qt6ct.setValue(QStringLiteral("Appearance/style"), QStringLiteral("Fusion"));
+        Qt6ct.sync();
+        qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+    }
+    if (StandardSchirm())
+        return;
+    const bool LaptopS = Schirmart() == TSchirm::Laptop;
+    const QJsonObject Schirm{{"name", LaptopS ? "Laptop" : "Gross"},
+                             {"x", 0},
+                             {"y", 0},
+                             {"width", LaptopS ? 1366 : 1920},
+                             {"height", LaptopS ? 768 : 1080},
+                             {"logicalDpi", 96},
+                             {"logicalBaseDpi", 96},
+                             {"dpr", 1.0}};
     const QJsonObject Konfiguration{{"windowFrameMargins", false}, {"screens", QJsonArray{Schirm}}};
     QFile Datei(Ordner.filePath(QStringLiteral("bildschirm.json")));
     if (!Datei.open(QIODevice::WriteOnly) || Datei.write(QJsonDocument(Konfiguration).toJson()) < 0)
@@ -501,14 +737,25 @@ void TstGrosseSchrift::initTestCase() {
         QSKIP("Die Schrift DejaVu Sans fehlt.");
     const QRect Schirm = QGuiApplication::primaryScreen()->geometry();
     qInfo("Bildschirm %dx%d", Schirm.width(), Schirm.height());
-    if (!StandardSchirm())
+    if (Schirmart() == TSchirm::Gross)
         QCOMPARE(Schirm.size(), QSize(1920, 1080));
+    if (Schirmart() == TSchirm::Laptop)
+        QCOMPARE(Schirm.size(), QSize(1366, 768));
     QVERIFY(QDir().mkpath(FotoOrdner()));
+    if (!Farbschema().isEmpty()) {
+        // The program runs under the scheme: the application's palette is the scheme file's.
+        static QTemporaryDir Ordner;
+        const auto Farben = SchemaFarben(SchemaDatei(Ordner.path()));
+        QVERIFY(!Farben.isEmpty());
+        for (QPalette::ColorRole Rolle : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text})
+            QCOMPARE(QApplication::palette().color(QPalette::Active, Rolle).rgb(), Farben.value(Rolle).rgb());
+    }
 }
 
 QString TstGrosseSchrift::FotoOrdner() const {
-    const QString Basis = QStringLiteral(STUNDOLOG_FOTOS);
-    if (!StandardSchirm())
+    const QString Basis = QStringLiteral(STUNDOLOG_FOTOS) +
+                          (Farbschema().isEmpty() ? QString() : QStringLiteral("/farbschema-") + Farbschema());
+    if (Schirmart() == TSchirm::Gross)
         return Basis;
     const QSize Schirm = QGuiApplication::primaryScreen()->geometry().size();
     return Basis + QStringLiteral("/%1x%2").arg(Schirm.width()).arg(Schirm.height());
@@ -542,9 +789,13 @@ TBefund TstGrosseSchrift::Oeffnen(TForm1 *AForm, const TFall &AFall, int APunkte
                 Befund.Texte.append(QStringLiteral("die Datensicherung fand das Laufwerk nicht"));
         QTest::qWait(20);
         TexteUntersuchen(AFenster, APunkte, Befund);
+        if (!Farbschema().isEmpty() && (APunkte == 12 || APunkte == 48))
+            KontrastUntersuchen(AFenster, Befund);
         AnordnungUntersuchen(AFenster, Befund);
         if (!ABild.isEmpty())
             AFenster->grab().save(ABild);
+        if (auto *Form = qobject_cast<TForm1 *>(AFenster))
+            HauptfensterUntersuchen(Form, Befund);
         TastaturUntersuchen(AFenster, AFall, Befund);
         if (!AFall.Aktion)
             return;
@@ -610,7 +861,7 @@ void TstGrosseSchrift::fenster() {
     QCOMPARE(Form->Schrift().Font.family(), Schriftart);
     QCOMPARE(Form->Schrift().Font.pointSize(), Punkte);
 
-    const QString Bild = Punkte == 12 || Punkte == 36
+    const QString Bild = Punkte == 12 || Punkte == 36 || Punkte == 48
                              ? FotoOrdner() + QStringLiteral("/%1pt-%2.png").arg(Punkte).arg(Daten.Name)
                              : QString();
     const TBefund Befund = Oeffnen(Form.get(), Daten, Punkte, Bild);
@@ -640,9 +891,15 @@ void TstGrosseSchrift::fenster() {
     Melden(TArt::Ueberlappt, QStringLiteral("Überlappung"), Befund.Ueberlappt);
     Melden(TArt::Draussen, QStringLiteral("Außerhalb"), Befund.Draussen);
     Melden(TArt::Bildschirm, QStringLiteral("Größer als der Bildschirm"), Befund.Bildschirm);
+    Melden(TArt::Menue, QStringLiteral("Menü"), Befund.Menues);
+    Melden(TArt::Textfeld, QStringLiteral("Textfeld"), Befund.Textfeld);
+    Melden(TArt::Kontrast, QStringLiteral("Kontrast"), Befund.Kontrast);
 
     // The keyboard: the first focus, the configured chain and real Tab presses follow the documented order.
-    const QStringList Erwartet = AbStart(Daten.Tabfolge, Daten.ErsterFokus);
+    QStringList Gezeigt = Daten.Tabfolge;
+    for (const QString &Stopp : Befund.Ausgeblendet)
+        Gezeigt.removeAll(Stopp);
+    const QStringList Erwartet = AbStart(Gezeigt, Daten.ErsterFokus);
     const QStringList Kette = Daten.NurReihenfolge ? Gefiltert(Befund.Kette, Daten.Tabfolge) : Befund.Kette;
     if (Kette != Erwartet)
         Funde.append(QStringLiteral("Tabreihenfolge: %1 statt %2")

@@ -25,10 +25,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyleOptionMenuItem>
 #include <QTextCursor>
 #include <QTemporaryDir>
 
 using namespace Hauptfixture;
+
+namespace {
+// How a menu draws an item, as its style is told.
+struct TOffenesMenue : QMenu {
+    using QMenu::initStyleOption;
+};
+} // namespace
 
 class TstHaupt : public THauptfixture {
     Q_OBJECT
@@ -70,6 +78,8 @@ private slots:
     void hintergrund();
     void hintergrundKontrast_data();
     void hintergrundKontrast();
+    void farbschemaWechsel_data();
+    void farbschemaWechsel();
     void schriftart_data();
     void schriftart();
     void schriftartAbbrechen();
@@ -675,9 +685,18 @@ void TstHaupt::ordnerWechsel() {
     if (Speicherfrage >= 0)
         Form->RichEdit1->setPlainText(QStringLiteral("geändert"));
 
+    // The two kinds are one radio group, and the menu draws them so.
+    auto *Einst = static_cast<TOffenesMenue *>(Form->findChild<QMenu *>(QStringLiteral("MenuEinst")));
+    for (QAction *Ordner : {Form->MenuEinstEigeneDateien, Form->MenuEinstProgrammordner}) {
+        QStyleOptionMenuItem Option;
+        Einst->initStyleOption(&Option, Ordner);
+        QCOMPARE(Option.checkType, QStyleOptionMenuItem::Exclusive);
+    }
+
     // Choosing the kind that is already checked does nothing.
     Form->MenuEinstProgrammordner->trigger();
     QVERIFY(Form->MenuEinstProgrammordner->isChecked());
+    QVERIFY(!Form->MenuEinstEigeneDateien->isChecked());
     QCOMPARE(Form->Daten.Klasse, QStringLiteral("5a"));
 
     TModalHelfer Helfer;
@@ -744,6 +763,8 @@ void TstHaupt::hintergrundKontrast_data() {
     QTest::addColumn<QString>("Kontrast");
     QTest::addColumn<int>("Danach");
     QTest::newRow("schwarz auf Gelb: keine Frage") << 0x000000u << 2 << 0 << "" << 2;
+    QTest::newRow("schwarz auf Grau (5,3 : 1): keine Frage") << 0x000000u << 11 << 0 << "" << 11;
+    QTest::newRow("weiß auf Grau (3,9 : 1), Nein") << 0xFFFFFFu << 11 << int(QMessageBox::No) << "3,9" << 1;
     QTest::newRow("schwarz auf Schwarz, Ja") << 0x000000u << 0 << int(QMessageBox::Yes) << "1,0" << 0;
     QTest::newRow("schwarz auf Marineblau, Nein") << 0x000000u << 4 << int(QMessageBox::No) << "1,3" << 1;
     QTest::newRow("weiß auf Weiß, Nein") << 0xFFFFFFu << 1 << int(QMessageBox::No) << "1,0" << 1;
@@ -775,7 +796,7 @@ void TstHaupt::hintergrundKontrast() {
     QCOMPARE(Helfer.Unerwartet, 0);
     if (Antwort != 0)
         QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Die Schrift ist auf diesem Hintergrund schwer zu lesen "
-                                                          "(Kontrast %1 : 1, empfohlen sind mindestens 3 : 1).\r\n"
+                                                          "(Kontrast %1 : 1, empfohlen sind mindestens 4,5 : 1).\r\n"
                                                           "Soll dieser Hintergrund trotzdem verwendet werden?")
                                                .arg(Kontrast)});
     QCOMPARE(Form->HintergrundNr(), Danach);
@@ -783,23 +804,73 @@ void TstHaupt::hintergrundKontrast() {
     QCOMPARE(EinstellungLesen(QStringLiteral("HintColor")).toInt(), Danach);
 }
 
+// The desktop changes to a dark colour scheme while the program runs. "Automatisch" follows it: on the default
+// background the desktop's field colours, on a chosen background black or white, whichever stands out; a colour the
+// user chose stays.
+void TstHaupt::farbschemaWechsel_data() {
+    QTest::addColumn<quint32>("FontColor");
+    QTest::addColumn<int>("HintColor");
+    QTest::addColumn<QColor>("Hintergrund"); // invalid: the dark scheme's field colour
+    QTest::addColumn<QColor>("Schrift");     // invalid: the dark scheme's text colour
+    QTest::newRow("Automatisch auf Weiß: wie der Desktop") << 0xFF000008u << 1 << QColor() << QColor();
+    QTest::newRow("Automatisch auf Gelb: schwarz") << 0xFF000008u << 2 << QColor(255, 255, 0) << QColor(0, 0, 0);
+    QTest::newRow("Automatisch auf Marineblau: wie der Desktop")
+        << 0xFF000008u << 4 << QColor(0, 0, 128) << QColor();
+    QTest::newRow("Schwarz gewählt auf Weiß: bleibt") << 0x000000u << 1 << QColor(255, 255, 255) << QColor(0, 0, 0);
+}
+
+void TstHaupt::farbschemaWechsel() {
+    QFETCH(quint32, FontColor);
+    QFETCH(int, HintColor);
+    QFETCH(QColor, Hintergrund);
+    QFETCH(QColor, Schrift);
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    EinstellungSetzen(QStringLiteral("FontColor"), FontColor);
+    EinstellungSetzen(QStringLiteral("HintColor"), HintColor);
+    auto Form = Starten();
+    const QPalette Vorher = QApplication::palette();
+    QPalette Dunkel = Vorher;
+    Dunkel.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+    Dunkel.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    Dunkel.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+    Dunkel.setColor(QPalette::Text, QColor(255, 255, 255));
+    QApplication::setPalette(Dunkel);
+    QCoreApplication::processEvents();
+    if (!Hintergrund.isValid())
+        Hintergrund = Dunkel.color(QPalette::Base);
+    if (!Schrift.isValid())
+        Schrift = Dunkel.color(QPalette::Text);
+    const QColor Feld = Form->Edit1->palette().color(QPalette::Base);
+    const QColor Text = Form->Edit1->palette().color(QPalette::Text);
+    QApplication::setPalette(Vorher);
+    QCOMPARE(Feld, Hintergrund);
+    QCOMPARE(Text, Schrift);
+    QCOMPARE(Form->Hintergrund(), Hintergrund);
+}
+
 void TstHaupt::schriftart_data() {
     QTest::addColumn<quint32>("Vorher");       // "FontColor" at start
     QTest::addColumn<QString>("Gezeigt");      // the colour entry the dialog opens on
     QTest::addColumn<QString>("Eintrag");      // the entry chosen; empty: left as shown
+    QTest::addColumn<int>("Antwort");          // to the contrast question on the white background, 0: none expected
     QTest::addColumn<quint32>("Gespeichert");  // "FontColor" afterwards
-    QTest::newRow("Automatisch bleibt") << 0xFF000008u << "Automatisch" << "" << 0xFF000008u;
-    QTest::newRow("andere Systemfarbe") << 0xFF00000Fu << "Automatisch" << "" << 0xFF000008u;
-    QTest::newRow("Rot") << 0xFF000008u << "Automatisch" << "Rot" << 0x000000FFu;
-    QTest::newRow("Marineblau, Blau im hohen Byte") << 0xFF000008u << "Automatisch" << "Marineblau" << 0x00800000u;
-    QTest::newRow("eigene Farbe bleibt") << 0x00030201u << "Benutzerdefiniert" << "" << 0x00030201u;
-    QTest::newRow("zurück zu Automatisch") << 0x000000FFu << "Rot" << "Automatisch" << 0xFF000008u;
+    QTest::newRow("Automatisch bleibt") << 0xFF000008u << "Automatisch" << "" << 0 << 0xFF000008u;
+    QTest::newRow("andere Systemfarbe") << 0xFF00000Fu << "Automatisch" << "" << 0 << 0xFF000008u;
+    QTest::newRow("Rot (4,0 : 1), Ja") << 0xFF000008u << "Automatisch" << "Rot" << int(QMessageBox::Yes) << 0x000000FFu;
+    QTest::newRow("Gelb (1,1 : 1), Nein: die Farbe bleibt")
+        << 0xFF000008u << "Automatisch" << "Gelb" << int(QMessageBox::No) << 0xFF000008u;
+    QTest::newRow("Marineblau, Blau im hohen Byte")
+        << 0xFF000008u << "Automatisch" << "Marineblau" << 0 << 0x00800000u;
+    QTest::newRow("eigene Farbe bleibt") << 0x00030201u << "Benutzerdefiniert" << "" << 0 << 0x00030201u;
+    QTest::newRow("zurück zu Automatisch") << 0x000000FFu << "Rot" << "Automatisch" << 0 << 0xFF000008u;
 }
 
 void TstHaupt::schriftart() {
     QFETCH(quint32, Vorher);
     QFETCH(QString, Gezeigt);
     QFETCH(QString, Eintrag);
+    QFETCH(int, Antwort);
     QFETCH(quint32, Gespeichert);
     KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
     EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
@@ -821,9 +892,14 @@ void TstHaupt::schriftart() {
         Dialog->FontDialog1->setCurrentFont(Groesser);
         Dialog->Button1->click();
     });
+    if (Antwort != 0)
+        Helfer.Antwort(static_cast<QMessageBox::StandardButton>(Antwort));
     Form->MenuAnsSchriftart->trigger();
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Unerwartet, 0);
+    if (Antwort != 0)
+        QVERIFY2(Helfer.Texte.value(0).endsWith(QStringLiteral("Soll diese Schriftfarbe trotzdem verwendet werden?")),
+                 qPrintable(Helfer.Texte.join(u'|')));
     QCOMPARE(Angezeigt, Gezeigt);
     QCOMPARE(EinstellungLesen(QStringLiteral("FontColor")).toULongLong(), quint64(Gespeichert));
     QCOMPARE(EinstellungLesen(QStringLiteral("FontSize")).toInt(), 20);

@@ -1,5 +1,6 @@
 #include "app/Einstellungen.h"
 #include "app/Haupt.h"
+#include "dialogs/Menueleiste.h"
 #include "dialogs/Schriftdialog.h"
 #include "dialogs/Layout.h"
 #include "Modal.h"
@@ -7,6 +8,7 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -33,14 +35,15 @@ const QString Schriftart = QStringLiteral("DejaVu Sans");
 
 // The virtual screens of this test, side by side. The first is the primary screen, wide enough for the two buttons
 // with their whole captions at 48 points (each about 760 pixels); the next three have the client widths for which
-// the button and panel figures are known; the last has the offscreen platform's usual size. The platform adds the
-// screens in the order of their names.
+// the button and panel figures are known; then the offscreen platform's usual size, and a narrow high one. The
+// platform adds the screens in the order of their names.
 struct TBildschirm {
     const char *Name;
     int Breite, Hoehe;
 };
 constexpr TBildschirm Bildschirme[] = {
-    {"A1920", 1920, 1080}, {"B1264", 1264, 800}, {"C1000", 1000, 700}, {"D999", 999, 700}, {"E800", 800, 600}};
+    {"A1920", 1920, 1080}, {"B1264", 1264, 800}, {"C1000", 1000, 700}, {"D999", 999, 700}, {"E800", 800, 600},
+    {"F800", 800, 1200}};
 
 QScreen *Bildschirm(const QString &AName) {
     for (QScreen *Schirm : QGuiApplication::screens())
@@ -127,6 +130,8 @@ private:
     std::unique_ptr<TForm1> Starten(int ASchriftgroesse, QScreen *AAufSchirm = nullptr);
     // Checks every placement rule of the main window's layout against its current fonts and sizes.
     static void AnordnungPruefen(TForm1 *AForm);
+    // The two buttons at the bottom, side by side or one above the other, and the text field above them.
+    static void AnordnungKnoepfePruefen(TForm1 *AForm, int AKnopfBreite, bool ANebeneinanderS);
     TOrte Orte() const {
         return {FOrdner->path() + QStringLiteral("/prog/"), FOrdner->path() + QStringLiteral("/docs/")};
     }
@@ -205,6 +210,36 @@ std::unique_ptr<TForm1> TstHauptLayout::Starten(int ASchriftgroesse, QScreen *AA
     return Form;
 }
 
+void TstHauptLayout::AnordnungKnoepfePruefen(TForm1 *AForm, int AKnopfBreite, bool ANebeneinanderS) {
+    const int ClientBreite = AForm->centralWidget()->width();
+    const QPushButton *Knopf1 = AForm->Button1;
+    const QPushButton *Knopf2 = AForm->Button2;
+    const int KnopfBreite = AKnopfBreite;
+    for (const QPushButton *Knopf : {Knopf1, Knopf2})
+        QCOMPARE(Knopf->height(), SchriftHoehe(Knopf->font(), TSteuerArt::Button));
+    QCOMPARE(ImFenster(Knopf2).bottom() + 1, AForm->statusBar()->y() - 10);
+    if (ANebeneinanderS) {
+        // Side by side, as wide as the wider caption needs, at least 219, with equal gaps left, between and right.
+        QCOMPARE(Knopf1->width(), KnopfBreite);
+        QCOMPARE(Knopf2->width(), KnopfBreite);
+        QCOMPARE(Knopf1->y(), Knopf2->y());
+        QCOMPARE(Knopf1->x(), (ClientBreite - 2 * KnopfBreite) / 3);
+        QCOMPARE(Knopf2->x(), 2 * Knopf1->x() + KnopfBreite);
+    } else {
+        // The row with gaps of 10 does not fit: one above the other in tab order, 10 apart, each centred and at most
+        // 10 short of either edge.
+        const int Breite = std::min(KnopfBreite, ClientBreite - 20);
+        for (const QPushButton *Knopf : {Knopf1, Knopf2}) {
+            QCOMPARE(Knopf->width(), Breite);
+            QCOMPARE(Knopf->x(), (ClientBreite - Breite) / 2);
+        }
+        QCOMPARE(Knopf1->y() + Knopf1->height() + 10, Knopf2->y());
+    }
+
+    // The text field takes the height left above the upper button.
+    QCOMPARE(AForm->RichEdit1->y() + AForm->RichEdit1->height(), Knopf1->y() - 10);
+}
+
 void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
     const QWidget *Flaeche = AForm->centralWidget();
     const QStatusBar *Status = AForm->statusBar();
@@ -213,9 +248,14 @@ void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
     // The status bar docked at the bottom, directly below the central area: one line of its font + 6 while the
     // texts of both panels fit in one line, higher where they wrap.
     const int Zeile = SchriftHoehe(Status->font(), TSteuerArt::StatusBar);
-    const QLabel *Panel0 = AForm->StatusPanel0;
-    const QLabel *Panel1 = AForm->StatusPanel1;
-    if (Einzeilig(Panel0) && Einzeilig(Panel1))
+    const TStatuspanel *Panel0 = AForm->StatusPanel0;
+    const TStatuspanel *Panel1 = AForm->StatusPanel1;
+    // Where the status bar keeps to one line for the text field's sake, the buttons have given way already.
+    const bool KnappS = Panel0->Einzeilig();
+    QCOMPARE(Panel1->Einzeilig(), KnappS);
+    if (KnappS)
+        QVERIFY(!AForm->Button1->isVisible() && !AForm->Button2->isVisible());
+    if (KnappS || (Einzeilig(Panel0) && Einzeilig(Panel1)))
         QCOMPARE(Status->height(), Zeile);
     else
         QVERIFY2(Status->height() > Zeile,
@@ -256,29 +296,24 @@ void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
     const QPushButton *Knopf1 = AForm->Button1;
     const QPushButton *Knopf2 = AForm->Button2;
     const int KnopfBreite = NoetigeKnopfBreite(AForm);
-    for (const QPushButton *Knopf : {Knopf1, Knopf2})
-        QCOMPARE(Knopf->height(), SchriftHoehe(Knopf->font(), TSteuerArt::Button));
-    QCOMPARE(ImFenster(Knopf2).bottom() + 1, Status->y() - 10);
-    if (2 * KnopfBreite + 3 * 10 <= ClientBreite) {
-        // Side by side, as wide as the wider caption needs, at least 219, with equal gaps left, between and right.
-        QCOMPARE(Knopf1->width(), KnopfBreite);
-        QCOMPARE(Knopf2->width(), KnopfBreite);
-        QCOMPARE(Knopf1->y(), Knopf2->y());
-        QCOMPARE(Knopf1->x(), (ClientBreite - 2 * KnopfBreite) / 3);
-        QCOMPARE(Knopf2->x(), 2 * Knopf1->x() + KnopfBreite);
+    const bool NebeneinanderS = 2 * KnopfBreite + 3 * 10 <= ClientBreite;
+    QCOMPARE(Knopf1->isVisible(), Knopf2->isVisible());
+    const QPlainTextEdit *Feld = AForm->RichEdit1;
+    const int FeldZeile = QFontMetrics(Feld->font()).lineSpacing();
+    const int FeldRand = Feld->height() - Feld->contentsRect().height() + 2 * int(Feld->document()->documentMargin());
+    if (!Knopf1->isVisible()) {
+        // The buttons give way only where they would leave the text field fewer than three lines; the text field
+        // then reaches down to 10 above the status bar.
+        const int KnopfHoehe = SchriftHoehe(Knopf1->font(), TSteuerArt::Button);
+        const int Knoepfe = NebeneinanderS ? KnopfHoehe + 10 : 2 * (KnopfHoehe + 10);
+        QVERIFY2((Feld->height() - Knoepfe - FeldRand) / FeldZeile < 3,
+                 qPrintable(QStringLiteral("die Knöpfe fehlen, das Textfeld hätte mit ihnen %1 Pixel")
+                                .arg(Feld->height() - Knoepfe)));
+        QCOMPARE(ImFenster(Feld).bottom() + 1, Status->y() - 10);
     } else {
-        // The row with gaps of 10 does not fit: one above the other in tab order, 10 apart, each centred and at most
-        // 10 short of either edge.
-        const int Breite = std::min(KnopfBreite, ClientBreite - 20);
-        for (const QPushButton *Knopf : {Knopf1, Knopf2}) {
-            QCOMPARE(Knopf->width(), Breite);
-            QCOMPARE(Knopf->x(), (ClientBreite - Breite) / 2);
-        }
-        QCOMPARE(Knopf1->y() + Knopf1->height() + 10, Knopf2->y());
+        QVERIFY(!KnappS);
+        AnordnungKnoepfePruefen(AForm, KnopfBreite, NebeneinanderS);
     }
-
-    // The text field takes the height left above the upper button.
-    QCOMPARE(AForm->RichEdit1->y() + AForm->RichEdit1->height(), Knopf1->y() - 10);
 
     // The panels lie in the status bar without overlapping and show their whole texts. With one line the entry
     // counter gets 22 per cent (in whole hundreds of pixels) and the status text the rest.
@@ -287,6 +322,13 @@ void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
     QVERIFY(Leiste.contains(Panel1->geometry()));
     QVERIFY(!Panel0->geometry().intersects(Panel1->geometry()));
     for (const QLabel *Panel : {Panel0, Panel1}) {
+        if (KnappS) {
+            // One line shows what fits; a screen reader reads the whole text.
+            const QAccessibleInterface *Zugang = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(Panel));
+            QVERIFY(Zugang);
+            QCOMPARE(Zugang->text(QAccessible::Name), Panel->text());
+            continue;
+        }
         const QSize Text = UmbrochenerText(Panel);
         QVERIFY2(Text.width() <= Panel->contentsRect().width() && Text.height() <= Panel->contentsRect().height(),
                  qPrintable(QStringLiteral("%1 \"%2\": Text %3x%4, Platz %5x%6")
@@ -296,7 +338,7 @@ void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
                                 .arg(Panel->contentsRect().width())
                                 .arg(Panel->contentsRect().height())));
     }
-    if (Status->height() == Zeile) {
+    if (Status->height() == Zeile && !KnappS) {
         const int Breite0 = (Status->width() / 100) * 22;
         QCOMPARE(ImFenster(Panel0).x(), Status->x());
         QCOMPARE(Panel0->width(), Breite0);
@@ -400,6 +442,8 @@ void TstHauptLayout::nichtsAbgeschnitten() {
     }
     // Each button shows its whole caption.
     for (const QPushButton *Knopf : {Form->Button1, Form->Button2}) {
+        if (!Knopf->isVisible())
+            continue;
         const QFontMetrics Masse(Knopf->font());
         const QRect Inhalt = KnopfInhalt(Knopf);
         const int Textbreite = Masse.horizontalAdvance(OhneKuerzel(Knopf->text()));
@@ -428,18 +472,25 @@ void TstHauptLayout::nichtsAbgeschnitten() {
                                           Form->Edit2,  Form->Edit3,  Form->RichEdit1, Form->Button1, Form->Button2};
     for (qsizetype Nr = 0; Nr < Steuerelemente.size(); ++Nr) {
         const QWidget *Eins = Steuerelemente[Nr];
+        if (!Eins->isVisible())
+            continue;
         QVERIFY2(Flaeche.contains(Eins->geometry()),
                  qPrintable(QStringLiteral("%1 reicht aus der Fläche hinaus").arg(Name(Eins))));
         for (qsizetype Weiter = Nr + 1; Weiter < Steuerelemente.size(); ++Weiter) {
             const QWidget *Zwei = Steuerelemente[Weiter];
+            if (!Zwei->isVisible())
+                continue;
             QVERIFY2(!Eins->geometry().intersects(Zwei->geometry()),
                      qPrintable(QStringLiteral("%1 und %2 überlappen").arg(Name(Eins), Name(Zwei))));
         }
     }
     // The status panels show their whole texts, wrapped where they need more than one line.
-    for (const QLabel *Panel : {Form->StatusPanel0, Form->StatusPanel1}) {
-        const QSize Noetig = UmbrochenerText(Panel);
+    for (const TStatuspanel *Panel : {Form->StatusPanel0, Form->StatusPanel1}) {
         QVERIFY2(!Panel->text().isEmpty(), qPrintable(Name(Panel)));
+        // A status bar kept to one line for the text field shows what fits (checked with the layout).
+        if (Panel->Einzeilig())
+            continue;
+        const QSize Noetig = UmbrochenerText(Panel);
         QVERIFY2(Noetig.width() <= Panel->contentsRect().width() && Noetig.height() <= Panel->contentsRect().height(),
                  qPrintable(QStringLiteral("%1: Text %2x%3, Platz %4x%5")
                                 .arg(Name(Panel))
@@ -453,47 +504,54 @@ void TstHauptLayout::nichtsAbgeschnitten() {
 void TstHauptLayout::grosseSchrift_data() {
     QTest::addColumn<int>("Punkte");
     QTest::addColumn<QString>("Schirm");
-    QTest::addColumn<bool>("Untereinander"); // the buttons one above the other
-    QTest::addColumn<bool>("Umbrochen");     // the status text in more than one line
+    QTest::addColumn<int>("Knoepfe"); // 0 side by side, 1 one above the other, 2 given way to the text field
+    QTest::addColumn<int>("Status");  // 0 one line, 1 wrapped, 2 kept to one line for the text field
     // The status text "Strg+N=neues Fach; ..." in one line: about 760 pixels at 12 points, 1200 at 24, 1800 at 36.
     // The wider caption, "Klasse/Fach wechseln...", needs 326 pixels at 20 points, 385 at 24, 573 at 36: two of
-    // them with three gaps of 10 fit in 800 pixels up to 24 points.
-    QTest::newRow("12 Punkt, 1920: wie gewohnt") << 12 << "A1920" << false << false;
-    QTest::newRow("24 Punkt, 1920: Statustext in einer Zeile") << 24 << "A1920" << false << false;
-    QTest::newRow("36 Punkt, 1920: Statustext umbrochen") << 36 << "A1920" << false << true;
-    QTest::newRow("48 Punkt, 1920: Knöpfe noch nebeneinander") << 48 << "A1920" << false << true;
-    QTest::newRow("12 Punkt, 800: wie gewohnt") << 12 << "E800" << false << false;
-    QTest::newRow("20 Punkt, 800: Statustext umbrochen") << 20 << "E800" << false << true;
-    QTest::newRow("24 Punkt, 800: Knöpfe gerade noch nebeneinander") << 24 << "E800" << false << true;
-    QTest::newRow("26 Punkt, 800: Knöpfe untereinander") << 26 << "E800" << true << true;
-    QTest::newRow("36 Punkt, 1000: Knöpfe untereinander") << 36 << "C1000" << true << true;
+    // them with three gaps of 10 fit in 800 pixels up to 24 points. The text field keeps three lines: on 600 and 700
+    // pixels the buttons give way from 26 points, and at 36 points the status bar keeps to one line too.
+    QTest::newRow("12 Punkt, 1920: wie gewohnt") << 12 << "A1920" << 0 << 0;
+    QTest::newRow("24 Punkt, 1920: Statustext in einer Zeile") << 24 << "A1920" << 0 << 0;
+    QTest::newRow("36 Punkt, 1920: Statustext umbrochen") << 36 << "A1920" << 0 << 1;
+    QTest::newRow("48 Punkt, 1920: Knöpfe noch nebeneinander") << 48 << "A1920" << 0 << 1;
+    QTest::newRow("12 Punkt, 800: wie gewohnt") << 12 << "E800" << 0 << 0;
+    QTest::newRow("20 Punkt, 800: Statustext umbrochen") << 20 << "E800" << 0 << 1;
+    QTest::newRow("24 Punkt, 800: Knöpfe gerade noch nebeneinander") << 24 << "E800" << 0 << 1;
+    QTest::newRow("26 Punkt, 800 x 1200: Knöpfe untereinander") << 26 << "F800" << 1 << 1;
+    QTest::newRow("26 Punkt, 800 x 600: Knöpfe weichen dem Textfeld") << 26 << "E800" << 2 << 1;
+    QTest::newRow("36 Punkt, 1000 x 700: auch die Statuszeile bleibt einzeilig") << 36 << "C1000" << 2 << 2;
 }
 
 void TstHauptLayout::grosseSchrift() {
     QFETCH(int, Punkte);
     QFETCH(QString, Schirm);
-    QFETCH(bool, Untereinander);
-    QFETCH(bool, Umbrochen);
+    QFETCH(int, Knoepfe);
+    QFETCH(int, Status);
     auto Form = Starten(Punkte, Bildschirm(Schirm));
     QVERIFY(Form);
     QCOMPARE(Form->screen()->name(), Schirm);
     const QPushButton *Knopf1 = Form->Button1;
     const QPushButton *Knopf2 = Form->Button2;
-    if (Untereinander) {
+    QCOMPARE(Knopf1->isVisible(), Knoepfe < 2);
+    QCOMPARE(Knopf2->isVisible(), Knoepfe < 2);
+    if (Knoepfe == 1) {
         QVERIFY2(Knopf1->geometry().bottom() < Knopf2->y(),
                  qPrintable(QStringLiteral("Button1 bei %1, Button2 bei %2").arg(Knopf1->y()).arg(Knopf2->y())));
         QCOMPARE(Knopf1->x(), Knopf2->x());
-    } else {
+    } else if (Knoepfe == 0) {
         QCOMPARE(Knopf1->y(), Knopf2->y());
         QVERIFY2(Knopf1->geometry().right() < Knopf2->x(),
                  qPrintable(
                      QStringLiteral("Button1 bis %1, Button2 ab %2").arg(Knopf1->geometry().right()).arg(Knopf2->x())));
     }
     const int Zeile = SchriftHoehe(Form->statusBar()->font(), TSteuerArt::StatusBar);
-    if (Umbrochen)
+    if (Status == 1)
         QVERIFY2(Form->statusBar()->height() > Zeile, qPrintable(QString::number(Form->statusBar()->height())));
     else
         QCOMPARE(Form->statusBar()->height(), Zeile);
+    QCOMPARE(Form->StatusPanel1->Einzeilig(), Status == 2);
+    if (Status == 2)
+        QVERIFY(Form->StatusPanel1->Gekuerzt());
     AnordnungPruefen(Form.get());
 }
 
@@ -544,7 +602,8 @@ void TstHauptLayout::anwendungsschrift() {
     QCOMPARE(Anwendung.italic(), Vorher.italic());
     QCOMPARE(Anwendung.underline(), Vorher.underline());
     // The menu bar and its menus show in it, and the central area begins below the menu bar's larger line.
-    QMenuBar *Leiste = Form->menuBar();
+    QWidget *Leiste = Form->menuWidget();
+    QCOMPARE(Leiste, Form->Menueleiste());
     QCOMPARE(Leiste->font().pointSize(), 20);
     QCOMPARE(Leiste->font().family(), Schriftart);
     const QList<QMenu *> Menues = Form->findChildren<QMenu *>();
@@ -618,7 +677,7 @@ void TstHauptLayout::schriftWechsel() {
     QVERIFY(Form->statusBar()->height() > VorherStatus);
     // The menu bar follows at once.
     QCOMPARE(QApplication::font().pointSize(), 24);
-    QCOMPARE(Form->menuBar()->font().pointSize(), 24);
+    QCOMPARE(Form->Menueleiste()->Reihen().first()->font().pointSize(), 24);
     AnordnungPruefen(Form.get());
 }
 

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ private slots:
     void tasten_data();
     void tasten();
     void namen();
+    void ersatzschrift();
     void fokusUndReihenfolge();
     void eingebettet();
 
@@ -491,6 +493,52 @@ void TstSchriftdialog::tasten() {
     QVERIFY(!Dialog.FontDialog1->isHidden());
     if (Ergebnis == QDialog::Accepted)
         QCOMPARE(Dialog.Schrift().Farbe, QColor(0, 0, 128));
+}
+
+// A face that is not installed: the list shows the face that really stands in for it, the field above the list
+// names the set face, and a line below (also heard with the list) says both. Choosing another face ends the note;
+// an installed face has none.
+void TstSchriftdialog::ersatzschrift() {
+    const QFont Fehlend = SchriftMit(QStringLiteral("Gibtsnicht Grotesk"), 14);
+    const QString Ersatz = QFontInfo(Fehlend).family();
+    QVERIFY(!Ersatz.isEmpty());
+    QVERIFY(Installiert(Ersatz));
+
+    TSchriftDialog Dialog;
+    Dialog.Setzen({Fehlend, QColor()}, true);
+    Dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Dialog));
+    QCOMPARE(Dialog.FamilienListe()->currentIndex().data().toString(), Ersatz);
+    const QLineEdit *Feld = nullptr;
+    for (const QLineEdit *Zeile : Dialog.FontDialog1->findChildren<QLineEdit *>())
+        if (Zeile->isReadOnly() && Zeile->focusProxy() == Dialog.FamilienListe())
+            Feld = Zeile;
+    QVERIFY(Feld);
+    QCOMPARE(Feld->text(), QStringLiteral("Gibtsnicht Grotesk"));
+    QVERIFY(Dialog.LabelErsatz->isVisible());
+    const QString Hinweis = QStringLiteral("Die eingestellte Schriftart „Gibtsnicht Grotesk“ ist auf diesem Computer "
+                                           "nicht installiert. An ihrer Stelle wird „%1“ angezeigt; mit OK bleibt "
+                                           "„Gibtsnicht Grotesk“ eingestellt.")
+                                .arg(Ersatz);
+    QCOMPARE(Dialog.LabelErsatz->text(), Hinweis);
+    QCOMPARE(Dialog.FamilienListe()->accessibleDescription(), Hinweis);
+
+    // Another face: the note goes, the field names the chosen face.
+    const QString Andere = Ersatz == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans")
+                                                                     : QStringLiteral("DejaVu Serif");
+    const QModelIndexList Treffer = Dialog.FamilienListe()->model()->match(
+        Dialog.FamilienListe()->model()->index(0, 0), Qt::DisplayRole, Andere, 1, Qt::MatchExactly);
+    QCOMPARE(Treffer.size(), 1);
+    Dialog.FamilienListe()->setCurrentIndex(Treffer.first());
+    QTRY_VERIFY(!Dialog.LabelErsatz->isVisible());
+    QCOMPARE(Feld->text(), Andere);
+    QVERIFY(Dialog.FamilienListe()->accessibleDescription().isEmpty());
+    QCOMPARE(Dialog.Schrift().Font.family(), Andere);
+
+    // An installed face has no note.
+    Dialog.Setzen({SchriftMit(QStringLiteral("DejaVu Sans"), 14), QColor()}, true);
+    QVERIFY(!Dialog.LabelErsatz->isVisible());
+    QCOMPARE(Dialog.FamilienListe()->currentIndex().data().toString(), QStringLiteral("DejaVu Sans"));
 }
 
 void TstSchriftdialog::namen() {

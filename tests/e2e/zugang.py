@@ -295,10 +295,9 @@ def bildschirm_pruefen(Fenster, Titel, Wo):
         pruefen(False, "%s: das Fenster wird nicht aktiv, seine Lage bleibt ungeprüft" % Wo)
         return
     Id = ausgabe("xdotool", "getactivewindow").strip()
-    # Qt puts the program's name behind the title of a window whose title does not name it.
+    # The title bar shows the window's own caption, nothing added.
     Name = ausgabe("xdotool", "getwindowname", Id).rstrip("\n")
-    if not pruefen(Name in (Titel, Titel + " \u2014 " + TITEL), "%s: das aktive X-Fenster ist %r (%r)" % (
-            Wo, Titel, Name)):
+    if not pruefen(Name == Titel, "%s: das aktive X-Fenster ist %r (%r)" % (Wo, Titel, Name)):
         return
     # The window manager may still be placing the window: the client area and the frame must stay put.
     Vorher = None
@@ -572,6 +571,15 @@ def menues_pruefen(Rahmen):
                     Tasten.setdefault(Zeichen.upper(), Name)
             pruefen(zustaende(Eintrag).contains(pyatspi.STATE_ENABLED) == AnS,
                     "Menü %r: %r ist %s" % (Caption, Name, "aktiviert" if AnS else "nicht aktiviert"))
+        if Caption == "Einstellungen":
+            # The two data folder items are one radio group: radio items, exactly one of them marked.
+            Ordner = [eintrag(Menue, P[0]) for P in Punkte if P[0].startswith("Datenspeicherung:")]
+            Rollen = [rolle(O) for O in Ordner if O is not None]
+            pruefen(len(Rollen) == 2 and all(O.getRole() == pyatspi.ROLE_RADIO_BUTTON for O in Ordner),
+                    "Menü 'Einstellungen': die Datenordner sind Auswahlschalter (gelesen: %s)" % Rollen)
+            Markiert = [O.name for O in Ordner if O is not None and zustaende(O).contains(pyatspi.STATE_CHECKED)]
+            pruefen(len(Markiert) == 1, "Menü 'Einstellungen': genau ein Datenordner ist markiert (gelesen: %s)"
+                    % Markiert)
         if Caption == "Datei":
             Drucken = eintrag(Menue, "Drucken")
             Unter = popup(Drucken) if Drucken is not None else None
