@@ -1,15 +1,17 @@
 // The "A&ktionen" commands that reorganise the open class: move the current week to another week or subject,
 // and delete the current week, subject or the whole class. Moves and deletions of weeks and subjects stay in
-// memory until saved; deleting the class deletes its file at once, after two questions.
+// memory until saved; deleting the class puts its file into the trash at once, after two questions.
 
 #include "app/Haupt.h"
 
 #include "app/Meldungen.h"
 #include "data/Kalender.h"
 #include "dialogs/Verschiebliste.h"
+#include "util/Ordner.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 void TForm1::MenuAktVerschiebenClick() {
@@ -91,15 +93,27 @@ void TForm1::MenuAktLoescheWocheClick(int ATag) {
         SetFocus(2, true);
         return;
     }
-    if (!Meldungen::JaNein(this, QStringLiteral("Soll wirklich die gesamte Klasse \"%1\" gelöscht werden?").arg(Edit1->text())))
+    const QString Datei = QFileInfo(FFilename).fileName();
+    if (!Meldungen::JaNein(this, QStringLiteral("Soll wirklich die gesamte Klasse \"%1\" gelöscht werden?\r\nDie Datei "
+                                                "\"%2\" wird in den Papierkorb gelegt.")
+                                     .arg(Edit1->text(), Datei)))
         return;
     Daten.Clear();
     SaveDaten.Clear();
-    // A read-only file is made writable first; a file that cannot be deleted stays, without a message.
-    QFile Datei(FFilename);
-    Datei.setPermissions(Datei.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    Datei.remove();
+    // The class file goes to the trash, from where it can be restored, or, where there is none, to a hidden name
+    // in the data folder; it is never deleted.
+    const TWeggelegt Weg = DateiWeglegen(FFilename);
     UpdateMenus();
     MenuDateiCloseClick();
+    if (Weg.Art == TWeggelegt::TArt::Papierkorb)
+        Meldungen::Info(this, QStringLiteral("Die Datei \"%1\" liegt jetzt im Papierkorb.").arg(Datei));
+    else if (Weg.Art == TWeggelegt::TArt::Umbenannt)
+        Meldungen::Info(this, QStringLiteral("Es gibt keinen Papierkorb: Die Datei \"%1\" heißt jetzt \"%2\" und "
+                                             "bleibt im Datenordner.")
+                                  .arg(Datei, QFileInfo(Weg.Pfad).fileName()));
+    else
+        Meldungen::Fehler(this, QStringLiteral("Die Datei \"%1\" konnte nicht in den Papierkorb gelegt werden; sie "
+                                               "bleibt im Datenordner.")
+                                    .arg(Datei));
     SetFocus(1, true);
 }

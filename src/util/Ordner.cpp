@@ -1,6 +1,7 @@
 #include "util/Ordner.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -53,4 +54,24 @@ bool OrdnerEntfernenWennLeer(const QString &AOrdner) {
         return false;
     // rmdir removes nothing but an empty folder, so a file that appears meanwhile is never lost.
     return QDir().rmdir(AOrdner);
+}
+
+TWeggelegt DateiWeglegen(const QString &APfad, bool AOhnePapierkorbS) {
+    TWeggelegt Ergebnis;
+    QFile Datei(APfad);
+    if (!Datei.exists())
+        return Ergebnis;
+    if (!AOhnePapierkorbS && Datei.moveToTrash()) {
+        Ergebnis.Art = TWeggelegt::TArt::Papierkorb;
+        return Ergebnis;
+    }
+    const QFileInfo Info(APfad);
+    const QString Neu = Info.absolutePath() + QStringLiteral("/.%1.gelöscht-%2")
+                                                  .arg(Info.fileName(), QDateTime::currentDateTime().toString(
+                                                                            QStringLiteral("yyyyMMdd-hhmmss")));
+    if (!QFile::exists(Neu) && QFile::rename(APfad, Neu)) {
+        Ergebnis.Art = TWeggelegt::TArt::Umbenannt;
+        Ergebnis.Pfad = Neu;
+    }
+    return Ergebnis;
 }

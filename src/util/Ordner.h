@@ -25,3 +25,15 @@ bool OrdnerBeschreibbar(const QString &AOrdner);
 // Removes the folder AOrdner when it is empty (a hidden file counts as content). True when the folder
 // was removed; false when it holds anything, does not exist or cannot be removed.
 bool OrdnerEntfernenWennLeer(const QString &AOrdner);
+
+// Where a file went that was put away instead of deleted.
+struct TWeggelegt {
+    enum class TArt { Papierkorb, Umbenannt, Fehlgeschlagen };
+    TArt Art = TArt::Fehlgeschlagen;
+    QString Pfad; // the renamed file; empty otherwise
+};
+
+// Puts the file APfad into the desktop's trash (the freedesktop trash, from which the file manager restores it).
+// Where there is no trash, the file is renamed in its folder to a hidden name, ".<name>.gelöscht-<date>-<time>",
+// which no list of class files shows; AOhnePapierkorbS goes that way at once. Nothing is deleted either way.
+TWeggelegt DateiWeglegen(const QString &APfad, bool AOhnePapierkorbS = false);

@@ -2,9 +2,12 @@
 #include "data/Kalender.h"
 #include "data/Klassendatei.h"
 #include "dialogs/Verschiebliste.h"
+#include "util/Ordner.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -35,6 +38,7 @@ private slots:
     void loeschen_data();
     void loeschen();
     void klasseLoeschen();
+    void ohnePapierkorb();
     void verschieben_data();
     void verschieben();
     void verschiebenOhneFreieWoche();
@@ -118,12 +122,17 @@ void TstVerschiebenLoeschen::loeschen() {
 }
 
 void TstVerschiebenLoeschen::klasseLoeschen() {
+    // The desktop's trash of this test.
+    QTemporaryDir Daten;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Daten.path()));
     auto Form = MitKlasse(Klasse("5a", {{"Deutsch", {{Maerz9, "b"}}}}), 1, 1);
+    const QByteArray Inhalt = DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV"));
     // A backup copy of an earlier save stays.
     QVERIFY(QFile::copy(DatenOrdner() + QStringLiteral("5a.SGV"), DatenOrdner() + QStringLiteral("5a.BAK")));
     QFile(DatenOrdner() + QStringLiteral("5a.SGV")).setPermissions(QFileDevice::ReadOwner);
     const QStringList Fragen{QStringLiteral("Soll die gesamte Klasse \"5a\" gelöscht werden?"),
-                             QStringLiteral("Soll wirklich die gesamte Klasse \"5a\" gelöscht werden?")};
+                             QStringLiteral("Soll wirklich die gesamte Klasse \"5a\" gelöscht werden?\r\nDie Datei "
+                                            "\"5a.SGV\" wird in den Papierkorb gelegt.")};
     {
         // The second question answered No: nothing is deleted.
         TModalHelfer Helfer;
@@ -135,12 +144,17 @@ void TstVerschiebenLoeschen::klasseLoeschen() {
         QCOMPARE(Form->Daten.Count(), 1);
     }
     TModalHelfer Helfer;
-    Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Yes);
+    Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Yes).Antwort(QMessageBox::Ok);
     QTest::keyClick(Form->Edit3, Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(Helfer.Offen(), 0);
-    QCOMPARE(Helfer.Texte, Fragen);
-    QVERIFY2(!QFile::exists(DatenOrdner() + QStringLiteral("5a.SGV")), "the read-only class file is deleted");
+    QCOMPARE(Helfer.Texte, Fragen + QStringList{QStringLiteral("Die Datei \"5a.SGV\" liegt jetzt im Papierkorb.")});
+    QVERIFY2(!QFile::exists(DatenOrdner() + QStringLiteral("5a.SGV")), "the read-only class file is gone");
     QVERIFY(QFile::exists(DatenOrdner() + QStringLiteral("5a.BAK")));
+    // The file lies whole in the freedesktop trash, with the note of where it came from.
+    QCOMPARE(DateiInhalt(Daten.path() + QStringLiteral("/Trash/files/5a.SGV")), Inhalt);
+    QFile Hinweis(Daten.path() + QStringLiteral("/Trash/info/5a.SGV.trashinfo"));
+    QVERIFY(Hinweis.open(QIODevice::ReadOnly));
+    QVERIFY2(Hinweis.readAll().contains("Path=" + QFile::encodeName(DatenOrdner()) + "5a.SGV"), "trashinfo");
     QCOMPARE(Form->Daten.Count(), 0);
     QCOMPARE(Form->Edit1->text(), QStringLiteral("(keine)"));
     QCOMPARE(Form->Edit2->text(), QStringLiteral("(kein)"));
@@ -149,6 +163,25 @@ void TstVerschiebenLoeschen::klasseLoeschen() {
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->UpdateMenus();
     QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+    qunsetenv("XDG_DATA_HOME");
+}
+
+// Without a trash the file gets a hidden name in its folder, which no class list shows; nothing is deleted.
+void TstVerschiebenLoeschen::ohnePapierkorb() {
+    QTemporaryDir Ordner;
+    const QString Pfad = Ordner.filePath(QStringLiteral("5a.SGV"));
+    TDaten Klasse5a = Klasse("5a", {{"Deutsch", {{Maerz9, "b"}}}});
+    QVERIFY(Klasse5a.SaveToFile(Pfad));
+    QCOMPARE(KlassenListe(Ordner.path() + QLatin1Char('/')).size(), 1);
+    const QByteArray Inhalt = DateiInhalt(Pfad);
+    const TWeggelegt Weg = DateiWeglegen(Pfad, true);
+    QCOMPARE(int(Weg.Art), int(TWeggelegt::TArt::Umbenannt));
+    QVERIFY(!QFile::exists(Pfad));
+    QCOMPARE(DateiInhalt(Weg.Pfad), Inhalt);
+    QVERIFY2(QFileInfo(Weg.Pfad).fileName().startsWith(QStringLiteral(".5a.SGV.gelöscht-")), qPrintable(Weg.Pfad));
+    QCOMPARE(KlassenListe(Ordner.path() + QLatin1Char('/')).size(), 0);
+    // A file that is not there is reported, not pretended away.
+    QCOMPARE(int(DateiWeglegen(Pfad, true).Art), int(TWeggelegt::TArt::Fehlgeschlagen));
 }
 
 void TstVerschiebenLoeschen::verschieben_data() {
