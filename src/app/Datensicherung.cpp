@@ -1,6 +1,7 @@
 // "Datens&icherung": backing up the class files to a volume and restoring them from there.
 #include "app/Haupt.h"
 
+#include "app/Einstellungen.h"
 #include "app/Meldungen.h"
 #include "backup/Sichern.h"
 
@@ -30,6 +31,9 @@ void TForm1::MenuDatenMenusClick(int ATag) {
                                   : QStringLiteral("Datendateien wiederherstellen von"));
     KnopfTextZuweisen(Form->Button1, SichernS ? QStringLiteral("&Sichern") : QStringLiteral("&Wiederherstellen"));
     Form->exec();
+    // The reminder of the next start counts from here.
+    if (SichernS && Form->Gesichert())
+        LetzteSicherungMerken(QDateTime::currentDateTime());
 
     if (!SichernS) {
         // The open class's file may have been replaced: read it again; keep the place when nothing changed.

@@ -318,3 +318,24 @@ void SchriftInEinstellungen(const QFont &AFont, const QColor &AFarbe, bool AFarb
                                    static_cast<quint32>(Farbe.blue()) << 16;
     }
 }
+
+QDateTime LetzteSicherung() {
+    return QDateTime::fromString(EinstellungenOeffnen()->value(QStringLiteral("LetzteSicherung")).toString(),
+                                 Qt::ISODate);
+}
+
+void LetzteSicherungMerken(const QDateTime &AZeitpunkt) {
+    const std::unique_ptr<QSettings> Speicher = EinstellungenOeffnen();
+    Speicher->setValue(QStringLiteral("LetzteSicherung"), AZeitpunkt.toString(Qt::ISODate));
+    Speicher->sync();
+}
+
+QString SicherungsErinnerung(const QDateTime &ALetzte, const QDate &AHeute, int ATage) {
+    if (!ALetzte.isValid())
+        return QStringLiteral("Noch keine Datensicherung – F2 sichert");
+    const qint64 Tage = ALetzte.date().daysTo(AHeute);
+    if (Tage <= ATage)
+        return {};
+    return QStringLiteral("Letzte Datensicherung vor %1 Tagen – F2 sichert").arg(Tage);
+}
+

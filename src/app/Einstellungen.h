@@ -6,6 +6,7 @@
 // same value names as top-level keys. Numbers are stored as numbers (REG_DWORD), texts as texts.
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QPalette>
 #include <QString>
@@ -78,3 +79,12 @@ QColor SchriftFarbe(quint32 AFontColor, const QPalette &APalette);
 // window text colour (0xFF000008), so it follows the system; otherwise as 0x00BBGGRR. The character set stays.
 void SchriftInEinstellungen(const QFont &AFont, const QColor &AFarbe, bool AFarbeIstSystemText,
                             TEinstellungen &AEinstellungen);
+
+// When the last backup of all class files ran without a fault ("LetzteSicherung", a date and time in ISO form,
+// written only by a successful backup; the other values do not touch it). Invalid when there was none.
+QDateTime LetzteSicherung();
+void LetzteSicherungMerken(const QDateTime &AZeitpunkt);
+// The reminder for the status line when the last backup is older than ATage days or there was none (empty
+// otherwise), counted to AHeute.
+QString SicherungsErinnerung(const QDateTime &ALetzte, const QDate &AHeute, int ATage = 14);
+

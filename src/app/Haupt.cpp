@@ -446,6 +446,15 @@ void TForm1::Timer1Timer() {
                                                       "Klasse auswählen?"))) {
         Klick(MenuAktWechseln);
     }
+    SicherungsErinnerungZeigen();
+}
+
+void TForm1::SicherungsErinnerungZeigen() {
+    if (KlassenListe(OrdnerTeil(FFilename)).empty())
+        return;
+    const QString Erinnerung = SicherungsErinnerung(LetzteSicherung(), DatumVonTag(HeuteTag()));
+    if (!Erinnerung.isEmpty())
+        SetStatusText(Erinnerung);
 }
 
 QString TForm1::GetAktOrdner() const {

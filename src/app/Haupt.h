@@ -248,6 +248,8 @@ private:
     int FOrdnerMarke = 0;
     // The font colour and background the windows draw: see FarbenBestimmen.
     void FarbenBestimmen();
+    // After the start, with class files in the data folder: the status line reminds of a backup that is due.
+    void SicherungsErinnerungZeigen();
     // Asks whether a font colour that hardly stands out on the background is to be kept (the background just
     // chosen with AHintergrundS, else the font colour); true to keep it, and without a question where it stands out.
     bool KontrastFrageOk(bool AHintergrundS);

@@ -233,6 +233,7 @@ void TSichernForm::Button1Click() {
     Melder.Fehler = [this](const QString &AText) { Meldung(QMessageBox::Critical, AText); };
     Melder.Hinweis = [this](const QString &AText) { Meldung(QMessageBox::Information, AText); };
 
+    FGesichertS = false;
     const bool BereitS = OrdnerVorbereiten(DatenOrdner, Sicherung, SichernS, Melder);
     if (BereitS) {
         const QString O1 = SichernS ? DatenOrdner : Sicherung;
@@ -264,6 +265,7 @@ void TSichernForm::Button1Click() {
                          : QStringLiteral("Es wurde keine Datendatei in \"%1\" gesichert.").arg(Ort)) +
                         QStringLiteral("\r\n") + Kopieren::MeldungNamensgleiche(Gleiche, DatenOrdner));
             } else {
+                FGesichertS = SichernS;
                 Meldung(
                     QMessageBox::Information,
                     SichernS

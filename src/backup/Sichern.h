@@ -39,6 +39,8 @@ public:
     // The root folder of the selected volume, empty when none is selected.
     QString AuswahlWurzel() const;
     bool Laeuft() const { return FLaeuftS; }
+    // True after a backup in which every class file was copied and compared without a fault.
+    bool Gesichert() const { return FGesichertS; }
 
     QListWidget *ListBox1;
     QPlainTextEdit *RichEdit1;
@@ -66,6 +68,7 @@ private:
     void FortschrittZeigen(bool AnS);
     void Meldung(QMessageBox::Icon AIcon, const QString &AText);
 
+    bool FGesichertS = false;
     bool FLaeuftS = false;
     bool FSchliessenS = false; // a close request during a run, carried out when the run has ended
     qint64 FGesamt = 0;

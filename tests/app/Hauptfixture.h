@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
 #include <QSettings>
@@ -25,9 +26,12 @@ inline TDaten Klasse5a() {
     return Klasse("5a", {{"Deutsch", {{Maerz9, "Schreiben"}, {Maerz16, "Lesen"}}}, {"Mathe", {{Maerz16, "Brüche"}}}});
 }
 
+// No settings but a recent backup, so that the status line shows its usual text after the start; a test of the
+// backup reminder removes or ages "LetzteSicherung".
 inline void EinstellungenLeeren() {
     auto Speicher = EinstellungenOeffnen();
     Speicher->clear();
+    Speicher->setValue(QStringLiteral("LetzteSicherung"), QDateTime::currentDateTime().toString(Qt::ISODate));
     Speicher->sync();
 }
 

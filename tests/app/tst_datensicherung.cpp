@@ -176,7 +176,9 @@ void TstDatensicherung::speicherFrage() {
 }
 
 void TstDatensicherung::sichernUndVergleichen() {
+    EinstellungSetzen(QStringLiteral("LetzteSicherung"), QStringLiteral("2026-01-02T08:00:00"));
     auto Form = MitKlasse5a();
+    const QDateTime Vorher = QDateTime::currentDateTime().addSecs(-1);
     TModalHelfer Helfer;
     QStringList Texte;
     Helfer.Dann(EinLauf(Texte));
@@ -191,6 +193,10 @@ void TstDatensicherung::sichernUndVergleichen() {
     }
     QVERIFY(Form->SichernForm()->RichEdit1->toPlainText().startsWith(QStringLiteral("Kopierverlauf:\n")));
     QCOMPARE(Form->focusWidget(), Form->Edit1);
+    // The next start's reminder counts from this backup.
+    const QDateTime Gemerkt =
+        QDateTime::fromString(EinstellungLesen(QStringLiteral("LetzteSicherung")).toString(), Qt::ISODate);
+    QVERIFY2(Gemerkt >= Vorher && Gemerkt <= QDateTime::currentDateTime(), qPrintable(Gemerkt.toString(Qt::ISODate)));
 }
 
 void TstDatensicherung::wiederherstellen_data() {
@@ -208,6 +214,7 @@ void TstDatensicherung::wiederherstellen() {
     QFETCH(int, FachNr);
     QFETCH(int, EintragNr);
     QFETCH(QStringList, Texte);
+    EinstellungSetzen(QStringLiteral("LetzteSicherung"), QStringLiteral("2026-01-02T08:00:00"));
     auto Form = MitKlasse5a();
     TDaten AufStick = Stand == QLatin1String("gleich")
                           ? Klasse5a()
@@ -226,6 +233,8 @@ void TstDatensicherung::wiederherstellen() {
     QCOMPARE(Gezeigt, Erwartet);
 
     QCOMPARE(Bytes(DatenOrdner() + QStringLiteral("5a.SGV")), Bytes(Stick() + QStringLiteral("SgvDaten/5a.SGV")));
+    // A restore is no backup.
+    QCOMPARE(EinstellungLesen(QStringLiteral("LetzteSicherung")).toString(), QStringLiteral("2026-01-02T08:00:00"));
     QVERIFY(Form->Daten.Ident(AufStick));
     QVERIFY(Form->SaveDaten.Ident(AufStick));
     QCOMPARE(Form->FachNr(), FachNr);

@@ -531,6 +531,7 @@ void HauptfensterUntersuchen(TForm1 *AForm, TBefund &ABefund) {
     }
     Feld->setPlainText(Vorher);
     const int Noetig = Schirmart() == TSchirm::Gross ? 3 : 2;
+    qInfo("Textfeld: %d ganze Zeilen", Ganz);
     if (Ganz < Noetig)
         ABefund.Textfeld.append(QStringLiteral("das Textfeld zeigt %1 ganze Zeilen, nötig sind %2").arg(Ganz).arg(Noetig));
     for (const QPushButton *Knopf : {AForm->Button1, AForm->Button2}) {

@@ -80,6 +80,8 @@ private slots:
     void hintergrundKontrast();
     void farbschemaWechsel_data();
     void farbschemaWechsel();
+    void sicherungsErinnerung_data();
+    void sicherungsErinnerung();
     void schriftart_data();
     void schriftart();
     void schriftartAbbrechen();
@@ -847,6 +849,45 @@ void TstHaupt::farbschemaWechsel() {
     QCOMPARE(Feld, Hintergrund);
     QCOMPARE(Text, Schrift);
     QCOMPARE(Form->Hintergrund(), Hintergrund);
+}
+
+// After the start the status line reminds of a backup that is more than 14 days old or never ran, as long as the
+// data folder holds a class; the next command brings the usual texts back.
+void TstHaupt::sicherungsErinnerung_data() {
+    QTest::addColumn<QString>("Letzte"); // "LetzteSicherung"; empty: none
+    QTest::addColumn<bool>("KlasseS");   // a class file in the data folder
+    QTest::addColumn<QString>("Status");  // empty: the usual text
+    const QString Ueblich = QStringLiteral("Strg+N=neues Fach; Strg+W=neue Woche; Strg+K=Klasse/Fach wechseln");
+    const QDateTime Jetzt = QDateTime::currentDateTime();
+    QTest::newRow("nie") << QString() << true << QStringLiteral("Noch keine Datensicherung – F2 sichert");
+    QTest::newRow("vor 23 Tagen") << Jetzt.addDays(-23).toString(Qt::ISODate) << true
+                                  << QStringLiteral("Letzte Datensicherung vor 23 Tagen – F2 sichert");
+    QTest::newRow("vor 14 Tagen: noch nicht") << Jetzt.addDays(-14).toString(Qt::ISODate) << true << Ueblich;
+    QTest::newRow("gestern") << Jetzt.addDays(-1).toString(Qt::ISODate) << true << Ueblich;
+    QTest::newRow("nie, aber keine Klasse") << QString() << false << QString();
+}
+
+void TstHaupt::sicherungsErinnerung() {
+    QFETCH(QString, Letzte);
+    QFETCH(bool, KlasseS);
+    QFETCH(QString, Status);
+    if (KlasseS) {
+        KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+        EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    }
+    EinstellungenOeffnen()->remove(QStringLiteral("LetzteSicherung"));
+    if (!Letzte.isEmpty())
+        EinstellungSetzen(QStringLiteral("LetzteSicherung"), Letzte);
+    TModalHelfer Helfer;
+    if (!KlasseS)
+        Helfer.Antwort(QMessageBox::No); // "Es wurde noch keine Klasse geladen!"
+    auto Form = Starten();
+    QTRY_COMPARE(Helfer.Offen(), 0);
+    if (!Status.isEmpty())
+        QCOMPARE(Form->StatusPanel1->text(), Status);
+    else
+        QVERIFY2(!Form->StatusPanel1->text().contains(QStringLiteral("Datensicherung")),
+                 qPrintable(Form->StatusPanel1->text()));
 }
 
 void TstHaupt::schriftart_data() {

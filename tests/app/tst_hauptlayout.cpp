@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QJsonArray>
@@ -185,6 +186,8 @@ void TstHauptLayout::init() {
     Speicher->clear();
     Speicher->setValue(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
     Speicher->setValue(QStringLiteral("FontName"), Schriftart);
+    // A recent backup: the status line shows its usual text, which the layout rules count with.
+    Speicher->setValue(QStringLiteral("LetzteSicherung"), QDateTime::currentDateTime().toString(Qt::ISODate));
     Speicher->sync();
 }
 

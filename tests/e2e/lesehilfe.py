@@ -366,10 +366,13 @@ def klasse_schreiben(Programm, Klasse, Datei):
 
 
 def einstellungen_schreiben(Zeilen):
-    """Writes the program's settings file with these "Name=Wert" lines; returns its path."""
+    """Writes the program's settings file with these "Name=Wert" lines; returns its path. A backup of today is
+    recorded unless the lines name one, so that the status line shows its usual text after the start."""
     Einstellungsordner = os.path.join(os.environ["XDG_CONFIG_HOME"], "Stundolog")
     os.makedirs(Einstellungsordner, exist_ok=True)
     Einstellungen = os.path.join(Einstellungsordner, "Stundolog.conf")
+    if not any(Zeile.startswith("LetzteSicherung=") for Zeile in Zeilen):
+        Zeilen = list(Zeilen) + ["LetzteSicherung=" + datetime.datetime.now().strftime("%Y-%m-%dT%H:%M:%S")]
     with open(Einstellungen, "w", encoding="utf-8") as Ausgabe:
         Ausgabe.write("[General]\n" + "".join(Zeile + "\n" for Zeile in Zeilen))
     return Einstellungen
