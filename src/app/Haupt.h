@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -162,6 +163,7 @@ public slots:
     // ---- "A&ktionen": move and delete ----
     void MenuAktVerschiebenClick();
     void MenuAktLoescheWocheClick(int ATag);
+    void MenuAktRueckgaengigClick();
     // ---- search and the four overviews (the tag chooses the kind) ----
     void MenuAktSuchenClick();
     void MenuDateiDruckenWocheClick(int ATag);
@@ -246,6 +248,19 @@ private:
     int FStartFachNr = 0;
     // The data folder kind whose item carries the radio mark (0: none yet); only OrdnerMarkeSetzen sets it.
     int FOrdnerMarke = 0;
+    // Undo of the commands that change the open class: the class before each, with the place and the field the
+    // command started from, and the class right after it (to see whether it was changed since); newest last.
+    struct TRueckSchritt {
+        QString Befehl;
+        QString Datei;
+        TDaten Vorher, Nachher;
+        int FachNr = 0, EintragNr = 0, Feld = 1;
+    };
+    std::vector<TRueckSchritt> FRueckSchritte;
+    // Runs ABefehl and keeps the class as it was before for undo, when the command changed it (and it is still
+    // the same class file).
+    void MitRueckgaengig(QAction *ABefehl, const std::function<void()> &AAusfuehren);
+    void RueckgaengigAnzeigen();
     // The font colour and background the windows draw: see FarbenBestimmen.
     void FarbenBestimmen();
     // After the start, with class files in the data folder: the status line reminds of a backup that is due.
@@ -300,7 +315,7 @@ public:
         *MenuSprungMonatWeiter, *MenuSprungMonatZurueck, *MenuSprungErster, *MenuSprungLetzter, *MenuSprungGehe;
     QAction *MenuAktNeueWoche, *MenuAktNeuesFach, *MenuAktNeueKlasse, *MenuAktWoche, *MenuAktMonat, *MenuAktAlle,
         *MenuAktFach, *MenuAktWechseln, *MenuAktAendernFach, *MenuAktAendernKlasse, *MenuAktVerschieben,
-        *MenuAktLoescheWoche, *MenuAktLoescheFach, *MenuAktLoescheKlasse, *MenuAktSuchen;
+        *MenuAktLoescheWoche, *MenuAktLoescheFach, *MenuAktLoescheKlasse, *MenuAktSuchen, *MenuAktRueckgaengig;
     QAction *MenuDatenSichern, *MenuDatenWiederherstellen;
     QAction *MenuAnsSchriftart, *MenuAnsHintergrund;
     QAction *MenuEinstOeffnen, *MenuEinstSounds, *MenuEinstWochendatum, *MenuEinstSik, *MenuEinstEigeneDateien,

@@ -94,6 +94,10 @@ void TForm1::MenuesAnlegen() {
     MenuAktLoescheFach = Punkt(MenuAkt, "MenuAktLoescheFach", QStringLiteral("Lösche aktuelles Fach"), QKeySequence(Qt::Key_F12), 2);
     MenuAktLoescheKlasse = Punkt(MenuAkt, "MenuAktLoescheKlasse", QStringLiteral("Lösche aktuelle Klasse"), QKeySequence(Qt::CTRL | Qt::Key_F12), 3);
     MenuAktSuchen = Punkt(MenuAkt, "MenuAktSuchen", QStringLiteral("Suche nach &Text im Stundolog..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // Takes back the last command that changed the class; Alt+Backspace as in the programs the users come from,
+    // apart from the text field's own Ctrl+Z.
+    MenuAkt->addSeparator();
+    MenuAktRueckgaengig = Punkt(MenuAkt, "MenuAktRueckgaengig", QStringLiteral("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
 
     MenuDaten = Kopf("MenuDaten", QStringLiteral("Datens&icherung"));
     MenuDatenSichern = Punkt(MenuDaten, "MenuDatenSichern", QStringLiteral("Datendateien &sichern nach..."), QKeySequence(Qt::Key_F2), 1);
@@ -149,16 +153,22 @@ void TForm1::MenuesAnlegen() {
     connect(MenuSprungErster, &QAction::triggered, this, &TForm1::MenuSprungErsterClick);
     connect(MenuSprungLetzter, &QAction::triggered, this, &TForm1::MenuSprungLetzterClick);
     connect(MenuSprungGehe, &QAction::triggered, this, &TForm1::MenuSprungGeheClick);
+    // The commands that change the open class can be taken back; a new or deleted class is another file.
     for (QAction *Neu : {MenuAktNeueWoche, MenuAktNeuesFach, MenuAktNeueKlasse})
-        connect(Neu, &QAction::triggered, this, [this, Neu](bool) { MenuAktNeueWocheClick(Neu->data().toInt()); });
+        connect(Neu, &QAction::triggered, this,
+                [this, Neu](bool) { MitRueckgaengig(Neu, [this, Neu] { MenuAktNeueWocheClick(Neu->data().toInt()); }); });
     connect(MenuAktWechseln, &QAction::triggered, this, &TForm1::MenuAktWechselnClick);
     for (QAction *Aendern : {MenuAktAendernFach, MenuAktAendernKlasse})
-        connect(Aendern, &QAction::triggered, this,
-                [this, Aendern](bool) { MenuAktAendernFachKlasseClick(Aendern->data().toInt()); });
-    connect(MenuAktVerschieben, &QAction::triggered, this, &TForm1::MenuAktVerschiebenClick);
+        connect(Aendern, &QAction::triggered, this, [this, Aendern](bool) {
+            MitRueckgaengig(Aendern, [this, Aendern] { MenuAktAendernFachKlasseClick(Aendern->data().toInt()); });
+        });
+    connect(MenuAktVerschieben, &QAction::triggered, this,
+            [this](bool) { MitRueckgaengig(MenuAktVerschieben, [this] { MenuAktVerschiebenClick(); }); });
     for (QAction *Loeschen : {MenuAktLoescheWoche, MenuAktLoescheFach, MenuAktLoescheKlasse})
-        connect(Loeschen, &QAction::triggered, this,
-                [this, Loeschen](bool) { MenuAktLoescheWocheClick(Loeschen->data().toInt()); });
+        connect(Loeschen, &QAction::triggered, this, [this, Loeschen](bool) {
+            MitRueckgaengig(Loeschen, [this, Loeschen] { MenuAktLoescheWocheClick(Loeschen->data().toInt()); });
+        });
+    connect(MenuAktRueckgaengig, &QAction::triggered, this, &TForm1::MenuAktRueckgaengigClick);
     connect(MenuAktSuchen, &QAction::triggered, this, &TForm1::MenuAktSuchenClick);
     for (QAction *Uebersicht : {MenuAktWoche, MenuAktMonat, MenuAktAlle, MenuAktFach, MenuDateiDruckenWoche,
                                 MenuDateiDruckenMonat, MenuDateiDruckenAlle, MenuDateiDruckenFach})
@@ -286,6 +296,7 @@ void TForm1::AktMenuUpdate() {
     MenuAktLoescheFach->setEnabled(FFachNr > 0);
     MenuAktLoescheKlasse->setEnabled(Faecher);
     MenuAktSuchen->setEnabled(EintragCount() > 0);
+    RueckgaengigAnzeigen();
 }
 
 void TForm1::DateiMenuUpdate() {

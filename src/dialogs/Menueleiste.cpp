@@ -1,13 +1,13 @@
 #include "dialogs/Menueleiste.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QActionEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 

@@ -42,6 +42,7 @@ private slots:
     void verschieben_data();
     void verschieben();
     void verschiebenOhneFreieWoche();
+    void rueckgaengig();
 
 private:
     std::unique_ptr<TForm1> MitKlasse(const TDaten &AKlasse, int AFachNr, int AEintragNr) {
@@ -268,6 +269,98 @@ void TstVerschiebenLoeschen::verschiebenOhneFreieWoche() {
     QCOMPARE(Form->Daten.Fach(0).Count(), 0);
     QCOMPARE(Form->FachNr(), 2);
     QCOMPARE(Form->Edit2->text(), QStringLiteral("Sport"));
+}
+
+// Alt+Backspace takes back the commands that changed the class, newest first, each back to where it started;
+// saving keeps the steps; changes made after a command go only when the user says so; another class ends them.
+void TstVerschiebenLoeschen::rueckgaengig() {
+    const TDaten Anfang = Klasse("5a", {{"Deutsch", {{Maerz2, "a"}, {Maerz9, "b"}, {Maerz16, "c"}}},
+                                        {"Mathe", {{Maerz16, "e"}}}});
+    auto Form = MitKlasse(Anfang, 1, 2);
+    const auto Rueckgaengig = [&Form] {
+        Form->UpdateMenus();
+        return Form->MenuAktRueckgaengig;
+    };
+    QCOMPARE(Rueckgaengig()->text(), QStringLiteral("Rückgängig"));
+    QVERIFY(!Rueckgaengig()->isEnabled());
+    QCOMPARE(Rueckgaengig()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+
+    // Delete the week 9.3. from the text field, then the subject Mathe from the Fach field.
+    Form->SetFocus(4, true);
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Yes);
+        QTest::keyClick(Form->RichEdit1, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(Helfer.Offen(), 0);
+    }
+    TDaten NachWoche = Form->Daten;
+    QCOMPARE(NachWoche.Fach(0).Count(), 2);
+    QVERIFY(Rueckgaengig()->text().startsWith(QStringLiteral("Rückgängig: ")));
+    QCOMPARE(Rueckgaengig()->property("Entwurf").toString(), QStringLiteral("Rückgängig: Lösche aktuelle Woche"));
+    Form->SetFachNr(2);
+    Form->SetFocus(2, true);
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Yes);
+        QTest::keyClick(Form->Edit2, Qt::Key_F12);
+        QCOMPARE(Helfer.Offen(), 0);
+    }
+    QCOMPARE(Form->Daten.Count(), 1);
+    QCOMPARE(Rueckgaengig()->property("Entwurf").toString(), QStringLiteral("Rückgängig: Lösche aktuelles Fach"));
+    // Saving keeps the steps.
+    QTest::keyClick(Form->Edit2, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(Rueckgaengig()->isEnabled());
+
+    // Back, step by step: the subject at its place with the focus on the Fach field, then the week in the text field.
+    QTest::keyClick(Form->Edit1, Qt::Key_Backspace, Qt::AltModifier);
+    QVERIFY(Form->Daten.Ident(NachWoche));
+    QCOMPARE(Form->FachNr(), 2);
+    QCOMPARE(Form->Edit2->text(), QStringLiteral("Mathe"));
+    QCOMPARE(Form->focusWidget(), Form->Edit2);
+    QCOMPARE(Rueckgaengig()->property("Entwurf").toString(), QStringLiteral("Rückgängig: Lösche aktuelle Woche"));
+    Form->DateiMenuUpdate();
+    QVERIFY2(Form->MenuDateiSpeichern->isEnabled(), "the class differs from the saved file again");
+    QTest::keyClick(Form->Edit2, Qt::Key_Backspace, Qt::AltModifier);
+    QVERIFY(Form->Daten.Ident(Anfang));
+    QCOMPARE(Form->FachNr(), 1);
+    QCOMPARE(Form->EintragNr(), 2);
+    QCOMPARE(Form->RichEdit1->toPlainText(), QStringLiteral("b\n"));
+    QCOMPARE(Form->focusWidget(), Form->RichEdit1);
+    QVERIFY(!Rueckgaengig()->isEnabled());
+
+    // A command, then typing: taking the command back asks first; No keeps everything.
+    Form->SetFocus(3, true);
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Yes);
+        QTest::keyClick(Form->Edit3, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(Helfer.Offen(), 0);
+    }
+    Form->SetFocus(4, false);
+    QTest::keyClicks(Form->RichEdit1, QStringLiteral(" und mehr"));
+    Form->EditInDaten();
+    const TDaten Getippt = Form->Daten;
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::No);
+        QTest::keyClick(Form->RichEdit1, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(Helfer.Offen(), 0);
+        QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Nach \"Lösche aktuelle Woche\" wurde die Klasse noch "
+                                                          "weiter geändert. Diese Änderungen gehen mit verloren.\r\n"
+                                                          "Soll \"Lösche aktuelle Woche\" trotzdem rückgängig gemacht "
+                                                          "werden?")});
+    }
+    QVERIFY(Form->Daten.Ident(Getippt));
+    QVERIFY(Rueckgaengig()->isEnabled());
+
+    // Another class file: the steps of this one are over.
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::No); // the save question
+        Form->MenuDateiCloseClick();
+        QCOMPARE(Helfer.Offen(), 0);
+    }
+    QVERIFY(!Rueckgaengig()->isEnabled());
 }
 
 QTEST_MAIN(TstVerschiebenLoeschen)

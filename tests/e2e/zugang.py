@@ -104,7 +104,9 @@ MENUES = [
         ("Fachbezeichnung ändern...", None, True), ("Klassenbezeichnung ändern...", None, True),
         ("Woche verschieben...", "F9", True), ("Lösche aktuelle Woche", "Strg+Entf", True),
         ("Lösche aktuelles Fach", "F12", True), ("Lösche aktuelle Klasse", "Strg+F12", True),
-        ("Suche nach Text im Stundolog...", "Strg+F", True)]),
+        ("Suche nach Text im Stundolog...", "Strg+F", True),
+        # Nothing to take back yet.
+        ("Rückgängig", "Alt+Rücktaste", False)]),
     (("Datensicherung", "Alt+I"), [
         ("Datendateien sichern nach...", "F2", True), ("Datendateien wiederherstellen von...", "F3", True)]),
     (("Ansicht", "Alt+A"), [("Schriftart...", None, True), ("Schrifthintergrund...", None, True)]),
