@@ -158,6 +158,7 @@ void TForm1::FormCreate() {
     // No accessible names of their own: a screen reader reads the panels by their texts.
 
     FKlang = new TKlang(this);
+    WiederherstellungEinrichten();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -432,6 +433,11 @@ void TForm1::Timer1Timer() {
         Meldungen::Info(this, QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden!").arg(QDir::toNativeSeparators(Ordner)));
         return;
     }
+    // Unsaved changes a crash left behind come first.
+    if (WiederherstellungAnbieten()) {
+        SicherungsErinnerungZeigen();
+        return;
+    }
     if (!MenuEinstOeffnen->isChecked())
         SetFilename(Ordner);
     if (HatFilenameTeil(FFilename)) {
@@ -514,6 +520,8 @@ bool TForm1::FormCloseQuery() {
 void TForm1::FormClose() {
     RegistryLadenSpeichern(false);
     IsClosing = true;
+    // The user has saved or chosen not to: nothing is left to recover.
+    WiederherstellungEntfernen();
 }
 
 void TForm1::closeEvent(QCloseEvent *AEvent) {
@@ -553,6 +561,7 @@ void TForm1::MenuDateiCloseClick() {
         return;
     Daten.Clear();
     SaveDaten.Clear();
+    WiederherstellungEntfernen();
     SetFilename(OrdnerTeil(FFilename));
     FEintragNr = 0;
     SetFachNr(0);

@@ -261,6 +261,15 @@ private:
     // the same class file).
     void MitRueckgaengig(QAction *ABefehl, const std::function<void()> &AAusfuehren);
     void RueckgaengigAnzeigen();
+    // The recovery copy of a class with unsaved changes (Wiederherstellung.cpp).
+    QTimer *FWiederherstellungsTimer = nullptr;
+    TDaten FWiederherstellungsStand; // the class as the copy holds it
+    bool FWiederherstellungS = false;
+    void WiederherstellungEinrichten();
+    void WiederherstellungPruefen();
+    void WiederherstellungEntfernen();
+    // At the start: offers the copy a crash left; true when the user took it back (it is the open class then).
+    bool WiederherstellungAnbieten();
     // The font colour and background the windows draw: see FarbenBestimmen.
     void FarbenBestimmen();
     // After the start, with class files in the data folder: the status line reminds of a backup that is due.

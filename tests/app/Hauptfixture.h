@@ -61,6 +61,8 @@ protected:
         FOrdner = std::make_unique<QTemporaryDir>();
         QDir().mkpath(FOrdner->path() + QStringLiteral("/prog"));
         QDir().mkpath(FOrdner->path() + QStringLiteral("/docs"));
+        // Each test its own state folder: no recovery copy of another test is offered.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(FOrdner->path() + QStringLiteral("/state")));
         Hauptfixture::EinstellungenLeeren();
     }
     void Aufraeumen() {

@@ -82,6 +82,8 @@ private slots:
     void farbschemaWechsel();
     void sicherungsErinnerung_data();
     void sicherungsErinnerung();
+    void wiederherstellung_data();
+    void wiederherstellung();
     void schriftart_data();
     void schriftart();
     void schriftartAbbrechen();
@@ -888,6 +890,60 @@ void TstHaupt::sicherungsErinnerung() {
     else
         QVERIFY2(!Form->StatusPanel1->text().contains(QStringLiteral("Datensicherung")),
                  qPrintable(Form->StatusPanel1->text()));
+}
+
+// Unsaved changes have a copy in the state folder a few seconds later; a window that goes without closing (as in a
+// crash) leaves it, and the next start offers it: Ja brings the class back, unsaved, at its place; Nein discards
+// it. A save removes the copy.
+void TstHaupt::wiederherstellung_data() {
+    QTest::addColumn<int>("Antwort");
+    QTest::newRow("Ja: wiederhergestellt") << int(QMessageBox::Yes);
+    QTest::newRow("Nein: verworfen") << int(QMessageBox::No);
+}
+
+void TstHaupt::wiederherstellung() {
+    QFETCH(int, Antwort);
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    const QString Zustand = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Stundolog/");
+    const QString Kopie = Zustand + QStringLiteral("Wiederherstellung.SGV");
+    const QByteArray Gespeichert = DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV"));
+    auto Form = Starten();
+    const int EintragNr = Form->EintragNr();
+    Form->RichEdit1->setPlainText(QStringLiteral("nach dem Absturz"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kopie), 6000);
+    QVERIFY2(!QDir(DatenOrdner()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("Wiederherstellung.SGV")),
+             "the copy is never beside the class files");
+    // Gone without closing, as in a crash.
+    Form.reset();
+    QVERIFY(QFileInfo::exists(Kopie));
+
+    TModalHelfer Helfer;
+    Helfer.Antwort(static_cast<QMessageBox::StandardButton>(Antwort));
+    Form = Starten();
+    QTRY_COMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Texte.size(), 1);
+    QVERIFY2(Helfer.Texte.at(0).startsWith(QStringLiteral("Das Programm wurde zuletzt nicht ordnungsgemäß beendet. Für "
+                                                          "die Klasse \"5a\" (Datei \"%1\") gibt es ungespeicherte "
+                                                          "Änderungen vom ")
+                                                .arg(QDir::toNativeSeparators(DatenOrdner() + QStringLiteral("5a.SGV")))),
+             qPrintable(Helfer.Texte.at(0)));
+    QVERIFY(Helfer.Texte.at(0).endsWith(QStringLiteral("Sollen diese Änderungen wiederhergestellt werden? Bei Nein "
+                                                       "werden sie verworfen.")));
+    QCOMPARE(DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV")), Gespeichert);
+    Form->DateiMenuUpdate();
+    if (Antwort == QMessageBox::Yes) {
+        QCOMPARE(Form->RichEdit1->toPlainText(), QStringLiteral("nach dem Absturz\n"));
+        QCOMPARE(Form->EintragNr(), EintragNr);
+        QVERIFY2(Form->MenuDateiSpeichern->isEnabled(), "the changes are unsaved");
+        // Saving removes the copy.
+        QTest::keyClick(Form->Edit1, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(Kopie), 6000);
+    } else {
+        QVERIFY(!QFileInfo::exists(Kopie));
+        QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+        QVERIFY(Form->RichEdit1->toPlainText() != QStringLiteral("nach dem Absturz\n"));
+    }
 }
 
 void TstHaupt::schriftart_data() {

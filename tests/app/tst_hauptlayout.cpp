@@ -180,6 +180,7 @@ void TstHauptLayout::init() {
     QVERIFY(FOrdner->isValid());
     QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/prog/Stundolog")));
     QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/docs")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(FOrdner->path() + QStringLiteral("/state")));
     TDaten Daten = Klasse(QStringLiteral("5a"), {{QStringLiteral("Deutsch"), {{43899, QStringLiteral("Schreiben")}}}});
     QVERIFY(Daten.SaveToFile(FOrdner->path() + QStringLiteral("/prog/Stundolog/5a.SGV")));
     auto Speicher = EinstellungenOeffnen();

@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""End-to-end test of the recovery copy: unsaved changes survive a killed program.
+
+Runs the real program in the desktop that umgebung.sh provides, types into the week's text, waits for the
+recovery copy in the state folder, kills the program with SIGKILL (as a crash or a power cut would end it), starts
+it again and checks through the accessibility bus:
+
+  - the start asks whether the unsaved changes of class 5a are to be restored;
+  - Ja brings them back into the text field, unsaved; the class file still holds what was saved;
+  - Strg+S saves them, and the recovery copy is gone.
+
+    /usr/bin/python3 wiederherstellung.py STUNDOLOG
+"""
+
+import os
+import signal
+import sys
+
+from lesehilfe import (TITEL, anmelden, ausfuehren, datenordner, einstellungen_schreiben, feld, hauptfenster,
+                       klasse_lesen, klasse_schreiben, meldung, pruefen, schritt, starten, taste, text, tippen,
+                       warten)
+
+FENSTERNAME = "5a.SGV - " + TITEL
+KLASSE = {"Klasse": "5a", "Faecher": [{"Fachname": "Deutsch", "Wochen": [{"Datum": 43906, "Text": "Lesen"}]}]}
+EINGABE = " nach dem Absturz"
+
+
+def kopie():
+    Zustand = os.environ.get("XDG_STATE_HOME") or os.path.join(os.environ["HOME"], ".local", "state")
+    return os.path.join(Zustand, "Stundolog", "Wiederherstellung.SGV")
+
+
+def vorbereiten(Programm):
+    os.makedirs(datenordner(), exist_ok=True)
+    Datei = os.path.join(datenordner(), "5a.SGV")
+    klasse_schreiben(Programm, KLASSE, Datei)
+    einstellungen_schreiben(["AktOrdner=1", "Filename=5a.SGV 1", "Sounds=0"])
+    return Datei
+
+
+def textfeld(Rahmen):
+    Feld = warten(lambda: feld(Rahmen, "Text:"))
+    if not Feld:
+        pruefen(False, "das Textfeld ist zu finden")
+    return Feld
+
+
+def wiederherstellung_pruefen(Programm, Prozess, Datei):
+    schritt("Tippen, dann wird das Programm getötet")
+    App = anmelden(Prozess)
+    Rahmen = hauptfenster(App, FENSTERNAME)
+    Feld = textfeld(Rahmen)
+    if not Feld:
+        return
+    warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen")
+    taste("Tab", "Tab", "Tab")
+    taste("ctrl+End")
+    tippen(EINGABE)
+    Getippt = warten(lambda: EINGABE.strip() in (text(Feld) or ""), 10.0)
+    pruefen(bool(Getippt), "das Textfeld zeigt die Eingabe (gelesen: %r)" % text(Feld))
+    pruefen(bool(warten(lambda: os.path.exists(kopie()), 10.0)),
+            "die Kopie der ungespeicherten Klasse liegt im Zustandsordner (%s)" % kopie())
+    pruefen(not os.path.exists(os.path.join(datenordner(), "Wiederherstellung.SGV")),
+            "die Kopie liegt nicht bei den Klassendateien")
+    Prozess.send_signal(signal.SIGKILL)
+    Prozess.wait(15)
+    pruefen(klasse_lesen(Programm, Datei) == KLASSE, "die Klassendatei hält, was gespeichert war")
+
+    schritt("Neuer Start: die Änderungen werden angeboten")
+    Zweiter = starten(Programm, os.path.join(os.environ["TMPDIR"], "stundolog-2.log"))
+    try:
+        App = anmelden(Zweiter)
+        Box = meldung(App, "Sollen diese Änderungen wiederhergestellt werden?")
+        if not pruefen(Box is not None, "die Frage nach den ungespeicherten Änderungen erscheint"):
+            return
+        pruefen(bool(meldung(App, 'Für die Klasse "5a"')), "die Frage nennt die Klasse 5a")
+        taste("Return")  # Ja
+        Rahmen = hauptfenster(App, FENSTERNAME)
+        Feld = textfeld(Rahmen)
+        if not Feld:
+            return
+        Zurueck = warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen\n" + EINGABE.strip()
+                         or EINGABE.strip() in (text(Feld) or ""), 10.0)
+        pruefen(bool(Zurueck), "die Eingabe ist wieder im Textfeld (gelesen: %r)" % text(Feld))
+        pruefen(klasse_lesen(Programm, Datei) == KLASSE, "die Klassendatei ist noch unverändert")
+
+        schritt("Strg+S speichert, die Kopie geht")
+        taste("ctrl+s")
+        Gespeichert = warten(lambda: EINGABE.strip() in str(klasse_lesen(Programm, Datei)), 10.0)
+        pruefen(bool(Gespeichert), "Strg+S speichert die wiederhergestellte Eingabe")
+        pruefen(bool(warten(lambda: not os.path.exists(kopie()), 10.0)), "die Kopie ist nach dem Speichern fort")
+    finally:
+        if Zweiter.poll() is None:
+            Zweiter.kill()
+            Zweiter.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(ausfuehren(wiederherstellung_pruefen, vorbereiten))
