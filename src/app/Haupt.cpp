@@ -433,6 +433,13 @@ void TForm1::Timer1Timer() {
         Meldungen::Info(this, QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden!").arg(QDir::toNativeSeparators(Ordner)));
         return;
     }
+    if (FOrdnerUmzugMelden) {
+        FOrdnerUmzugMelden = false;
+        Meldungen::Info(this, QStringLiteral("Im Programmordner \"%1\" können keine Daten gespeichert werden. Die "
+                                             "Klassen liegen ab jetzt in \"%2\".")
+                                  .arg(QDir::toNativeSeparators(FOrte.ProgrammOrdner),
+                                       QDir::toNativeSeparators(Ordner)));
+    }
     // Unsaved changes a crash left behind come first.
     if (WiederherstellungAnbieten()) {
         SicherungsErinnerungZeigen();
@@ -461,6 +468,11 @@ void TForm1::SicherungsErinnerungZeigen() {
     const QString Erinnerung = SicherungsErinnerung(LetzteSicherung(), DatumVonTag(HeuteTag()));
     if (!Erinnerung.isEmpty())
         SetStatusText(Erinnerung);
+}
+
+bool TForm1::ProgrammordnerNutzbar() const {
+    const QString Datenordner = FOrte.ProgrammOrdner + DatenOrdnerName;
+    return QFileInfo(Datenordner).isDir() ? OrdnerBeschreibbar(Datenordner) : OrdnerBeschreibbar(FOrte.ProgrammOrdner);
 }
 
 QString TForm1::GetAktOrdner() const {
@@ -705,12 +717,15 @@ void TForm1::RegistryLadenSpeichern(bool LadenS) {
             // The store cannot be opened: the program still works with the defaults, and tells nobody.
             Werte = TEinstellungen();
         }
-        // First start of an installed program: its own folder cannot take the data, the documents folder can.
-        int Ordner = Werte.AktOrdner;
-        if (!Speicher->contains(QStringLiteral("AktOrdner")) && !OrdnerBeschreibbar(FOrte.ProgrammOrdner) &&
-            !FOrte.EigeneDateien.isEmpty())
+        // An installed program's own folder cannot take the data: the documents folder does, on the first start
+        // without a word, later once with a notice (the choice is stored with the settings from then on).
+        int Ordner = Werte.AktOrdner == 1 ? 1 : 2;
+        const bool UmzugS = Ordner == 2 && !ProgrammordnerNutzbar() && !FOrte.EigeneDateien.isEmpty();
+        if (UmzugS)
             Ordner = 1;
-        AktOrdner(Ordner == 1 ? 1 : 2, false);
+        AktOrdner(Ordner, false);
+        // Said at the start-up step; the settings keep the new choice from the next write on.
+        FOrdnerUmzugMelden = UmzugS && Speicher->contains(QStringLiteral("AktOrdner"));
         if (Werte.FilenameVorhanden) {
             SetFilename(GetAktOrdner() + Werte.Filename);
             FStartFachNr = Werte.StartFachNr;

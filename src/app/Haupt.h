@@ -80,6 +80,10 @@ public:
     void SetHintergrundNr(int AValue);
     void AktOrdner(int Nr, bool MeldungS);
     QString GetAktOrdner() const;
+    // Whether the data folder beside the program exists and takes files, or can be made there.
+    bool ProgrammordnerNutzbar() const;
+    bool FOrdnerUmzugMelden = false;
+    void OrdnerwahlAktualisieren();
     const TSchrift &Schrift() const { return FSchrift; }
     QColor Hintergrund() const { return FHintergrund; }
     int StartFachNr() const { return FStartFachNr; }

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -135,6 +136,7 @@ void TForm1::MenuesAnlegen() {
     // Every heading brings the enabling rules up to date before it shows its items.
     for (QMenu *Menue : {MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuEinst})
         connect(Menue, &QMenu::aboutToShow, this, &TForm1::UpdateMenus);
+    connect(MenuEinst, &QMenu::aboutToShow, this, &TForm1::OrdnerwahlAktualisieren);
     for (QMenu *Menue : {MenuDatei, MenuDateiDrucken, MenuSprung, MenuAkt, MenuDaten, MenuAns, MenuEinst, MenuHilfe})
         connect(Menue, &QMenu::aboutToShow, this, [this, Menue] { BeschleunigerSetzen(Menue); });
     BeschleunigerSetzen(nullptr);
@@ -276,6 +278,17 @@ void TForm1::BeschleunigerSetzen(QMenu *AMenu) {
 
 // ---------------------------------------------------------------------------------------------------------
 // Enabling rules
+
+void TForm1::OrdnerwahlAktualisieren() {
+    // The program folder is no choice where it cannot take the data (an installed program); a screen reader
+    // hears why. Checked, it stays selectable, so that the marks never contradict the settings.
+    const bool NutzbarS = MenuEinstProgrammordner->isChecked() || ProgrammordnerNutzbar();
+    MenuEinstProgrammordner->setEnabled(NutzbarS);
+    MenuEinstProgrammordner->setProperty(
+        "Beschreibung", NutzbarS ? QString()
+                                 : QStringLiteral("Im Programmordner %1 können keine Daten gespeichert werden.")
+                                       .arg(QDir::toNativeSeparators(FOrte.ProgrammOrdner)));
+}
 
 void TForm1::UpdateMenus() {
     AktMenuUpdate();

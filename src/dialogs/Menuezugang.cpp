@@ -45,6 +45,9 @@ public:
     QString text(QAccessible::Text AArt) const override {
         if (AArt == QAccessible::Name)
             return OhneKuerzel(FAktion->text());
+        // Why an item cannot be chosen, where the program says so.
+        if (AArt == QAccessible::Description)
+            return FAktion->property("Beschreibung").toString();
         if (AArt == QAccessible::Accelerator) {
             if (!FAktion->shortcut().isEmpty())
                 return FAktion->shortcut().toString(QKeySequence::NativeText);

@@ -4,6 +4,7 @@
 #include "app/Haupt.h"
 #include "app/Sprache.h"
 #include "dialogs/Hintergrund.h"
+#include "dialogs/Menuezugang.h"
 #include "dialogs/Schriftdialog.h"
 #include "data/Kalender.h"
 #include "data/Klassendatei.h"
@@ -13,6 +14,7 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -1243,16 +1245,40 @@ void TstHaupt::programmordnerNichtBeschreibbar() {
     QCOMPARE(Form.Filename(), FOrdner->path() + QStringLiteral("/docs/Stundolog/"));
     QVERIFY(QDir(Form.Filename()).exists());
 
-    // A stored choice stays, even then.
+    // The program folder is no choice there, and a screen reader hears why (through the program's menu items).
+    Menuezugang::Einrichten();
+    Form.OrdnerwahlAktualisieren();
+    QVERIFY(!Form.MenuEinstProgrammordner->isEnabled());
+    QAccessibleInterface *Zugang = QAccessible::queryAccessibleInterface(Form.MenuEinstProgrammordner);
+    QVERIFY(Zugang);
+    QCOMPARE(Zugang->text(QAccessible::Description),
+             QStringLiteral("Im Programmordner /proc/ können keine Daten gespeichert werden."));
+
+    // A stored choice of the program folder falls back to the documents folder with a notice, once: the settings
+    // keep the new choice.
     Form.close();
     EinstellungSetzen(QStringLiteral("AktOrdner"), 2);
-    TModalHelfer Zweiter;
-    Zweiter.Antwort(QMessageBox::Ok); // "/proc/Stundolog/" cannot be made
-    TForm1 Wieder({QStringLiteral("/proc/"), FOrdner->path() + QStringLiteral("/docs/")});
-    Wieder.show();
-    QTRY_COMPARE(Zweiter.Offen(), 0);
-    QVERIFY(Wieder.MenuEinstProgrammordner->isChecked());
-    QCOMPARE(Zweiter.Texte, QStringList{QStringLiteral("Der Ordner \"/proc/Stundolog/\" kann nicht angelegt werden!")});
+    {
+        TModalHelfer Zweiter;
+        Zweiter.Antwort(QMessageBox::Ok).Antwort(QMessageBox::No);
+        TForm1 Wieder({QStringLiteral("/proc/"), FOrdner->path() + QStringLiteral("/docs/")});
+        Wieder.show();
+        QTRY_COMPARE(Zweiter.Offen(), 0);
+        QVERIFY(Wieder.MenuEinstEigeneDateien->isChecked());
+        QCOMPARE(Zweiter.Texte.value(0),
+                 QStringLiteral("Im Programmordner \"/proc/\" können keine Daten gespeichert werden. Die Klassen "
+                                "liegen ab jetzt in \"%1/docs/Stundolog/\".")
+                     .arg(FOrdner->path()));
+        Wieder.close();
+    }
+    QCOMPARE(EinstellungLesen(QStringLiteral("AktOrdner")).toInt(), 1);
+    TModalHelfer Dritter;
+    Dritter.Antwort(QMessageBox::No);
+    TForm1 Noch({QStringLiteral("/proc/"), FOrdner->path() + QStringLiteral("/docs/")});
+    Noch.show();
+    QTRY_COMPARE(Dritter.Offen(), 0);
+    QCOMPARE(Dritter.Texte, QStringList{QStringLiteral("Es wurde noch keine Klasse geladen!\r\nWollen Sie jetzt "
+                                                       "eine Klasse auswählen?")});
 }
 
 QTEST_MAIN(TstHaupt)
