@@ -99,6 +99,9 @@ public:
     void Klick(QAction *AAktion);
     // Any action of the window by its item name ("MenuDateiSpeichern"), for the window's own users and tests.
     QAction *Aktion(const QString &AName) const;
+    // The property of a menu item that holds its designed caption; the shown one gets its accelerator completed
+    // each time its menu opens.
+    static constexpr const char *EntwurfEigenschaft = "Entwurf";
     // The menu bar, whose headings wrap onto further rows in a narrow window.
     TMenueleiste *Menueleiste() const { return FMenueleiste; }
 

@@ -3,6 +3,7 @@
 
 #include "app/Haupt.h"
 #include "dialogs/Menueleiste.h"
+#include "dialogs/Menuezugang.h"
 
 #include "app/Beschleuniger.h"
 #include "data/Kalender.h"
@@ -19,11 +20,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-
-namespace {
-// The designed caption of an item; the shown one gets its accelerator completed each time its menu opens.
-const char *const EntwurfEigenschaft = "Entwurf";
-} // namespace
 
 QAction *TForm1::Punkt(QMenu *AMenu, const char *AName, const QString &ACaption, const QKeySequence &AKuerzel,
                        int ATag) {
@@ -285,7 +281,7 @@ void TForm1::OrdnerwahlAktualisieren() {
     const bool NutzbarS = MenuEinstProgrammordner->isChecked() || ProgrammordnerNutzbar();
     MenuEinstProgrammordner->setEnabled(NutzbarS);
     MenuEinstProgrammordner->setProperty(
-        "Beschreibung", NutzbarS ? QString()
+        Menuezugang::BeschreibungEigenschaft, NutzbarS ? QString()
                                  : QStringLiteral("Im Programmordner %1 können keine Daten gespeichert werden.")
                                        .arg(QDir::toNativeSeparators(FOrte.ProgrammOrdner)));
 }

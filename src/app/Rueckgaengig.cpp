@@ -18,7 +18,7 @@ constexpr std::size_t RueckSchritteMax = 50;
 void TForm1::MitRueckgaengig(QAction *ABefehl, const std::function<void()> &AAusfuehren) {
     EditInDaten();
     TRueckSchritt Schritt;
-    Schritt.Befehl = OhneKuerzel(ABefehl->property("Entwurf").toString());
+    Schritt.Befehl = OhneKuerzel(ABefehl->property(EntwurfEigenschaft).toString());
     if (Schritt.Befehl.endsWith(QStringLiteral("...")))
         Schritt.Befehl.chop(3);
     Schritt.Datei = FFilename;
@@ -46,8 +46,8 @@ void TForm1::RueckgaengigAnzeigen() {
     const bool SchrittS = !FRueckSchritte.empty();
     const QString Caption = SchrittS ? QStringLiteral("Rückgängig: %1").arg(FRueckSchritte.back().Befehl)
                                      : QStringLiteral("Rückgängig");
-    if (MenuAktRueckgaengig->property("Entwurf").toString() != Caption) {
-        MenuAktRueckgaengig->setProperty("Entwurf", Caption);
+    if (MenuAktRueckgaengig->property(EntwurfEigenschaft).toString() != Caption) {
+        MenuAktRueckgaengig->setProperty(EntwurfEigenschaft, Caption);
         MenuAktRueckgaengig->setText(Caption);
     }
     MenuAktRueckgaengig->setEnabled(SchrittS);

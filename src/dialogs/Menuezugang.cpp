@@ -47,7 +47,7 @@ public:
             return OhneKuerzel(FAktion->text());
         // Why an item cannot be chosen, where the program says so.
         if (AArt == QAccessible::Description)
-            return FAktion->property("Beschreibung").toString();
+            return FAktion->property(Menuezugang::BeschreibungEigenschaft).toString();
         if (AArt == QAccessible::Accelerator) {
             if (!FAktion->shortcut().isEmpty())
                 return FAktion->shortcut().toString(QKeySequence::NativeText);

@@ -6,4 +6,7 @@
 // The menu bar's headings stay Qt's. Installed once, before the first menu is shown.
 namespace Menuezugang {
 void Einrichten();
+// The property of a menu item's action that says why it cannot be chosen; a screen reader gets it as the item's
+// description.
+inline constexpr const char *BeschreibungEigenschaft = "Beschreibung";
 } // namespace Menuezugang

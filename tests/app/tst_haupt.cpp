@@ -97,6 +97,17 @@ private slots:
     void geheZuWoche();
     void nachrichtVonAussen();
     void programmordnerNichtBeschreibbar();
+
+private:
+    // The window on class 5a with the font colour AFontColor (as stored: 0x00BBGGRR or a system colour) and the
+    // background AHintColor.
+    std::unique_ptr<TForm1> MitFarben(quint32 AFontColor, int AHintColor) {
+        KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+        EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+        EinstellungSetzen(QStringLiteral("FontColor"), AFontColor);
+        EinstellungSetzen(QStringLiteral("HintColor"), AHintColor);
+        return Starten();
+    }
 };
 
 void TstHaupt::init() { Vorbereiten(); }
@@ -783,11 +794,7 @@ void TstHaupt::hintergrundKontrast() {
     QFETCH(int, Antwort);
     QFETCH(QString, Kontrast);
     QFETCH(int, Danach);
-    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
-    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
-    EinstellungSetzen(QStringLiteral("FontColor"), FontColor);
-    EinstellungSetzen(QStringLiteral("HintColor"), 1);
-    auto Form = Starten();
+    auto Form = MitFarben(FontColor, 1);
     TModalHelfer Helfer;
     Helfer.Dann([Nr](QWidget *AFenster) {
         auto *Dialog = qobject_cast<THintergrundForm *>(AFenster);
@@ -830,11 +837,7 @@ void TstHaupt::farbschemaWechsel() {
     QFETCH(int, HintColor);
     QFETCH(QColor, Hintergrund);
     QFETCH(QColor, Schrift);
-    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
-    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
-    EinstellungSetzen(QStringLiteral("FontColor"), FontColor);
-    EinstellungSetzen(QStringLiteral("HintColor"), HintColor);
-    auto Form = Starten();
+    auto Form = MitFarben(FontColor, HintColor);
     const QPalette Vorher = QApplication::palette();
     QPalette Dunkel = Vorher;
     Dunkel.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));

@@ -365,6 +365,16 @@ def klasse_schreiben(Programm, Klasse, Datei):
         raise Abbruch("--aus-json schreibt die Klassendatei %s nicht: %s" % (Datei, Lauf.stderr))
 
 
+def klasse_im_datenordner(Programm, Klasse):
+    """Class file 5a.SGV of the documents folder, opened at start on subject 1; no sounds (no sound device
+    here). Returns the file's path."""
+    os.makedirs(datenordner(), exist_ok=True)
+    Datei = os.path.join(datenordner(), "5a.SGV")
+    klasse_schreiben(Programm, Klasse, Datei)
+    einstellungen_schreiben(["AktOrdner=1", "Filename=5a.SGV 1", "Sounds=0"])
+    return Datei
+
+
 def einstellungen_schreiben(Zeilen):
     """Writes the program's settings file with these "Name=Wert" lines; returns its path. A backup of today is
     recorded unless the lines name one, so that the status line shows its usual text after the start."""

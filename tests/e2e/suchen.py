@@ -17,15 +17,14 @@ driven by keys only:
 """
 
 import copy
-import os
 import subprocess
 import sys
 
 import pyatspi
 
-from lesehilfe import (Abbruch, TITEL, aktiv, anmelden, ausfuehren, caret, datenordner, dialog_mit_titel,
-                       einstellungen_schreiben, feld, felder_zeigen, feldtext, fensterliste, fokus_auf, fokus_kommt,
-                       fokusziele, fort, gewaehlt, hauptfenster, klasse_lesen, klasse_schreiben, liste, marke,
+from lesehilfe import (Abbruch, TITEL, aktiv, anmelden, ausfuehren, caret, dialog_mit_titel, feld, felder_zeigen,
+                       feldtext, fensterliste, fokus_auf, fokus_kommt, fokusziele, fort, gewaehlt, hauptfenster,
+                       klasse_im_datenordner, klasse_lesen, liste, marke,
                        meldung, pruefen, schritt, statuseintrag, taste, text, tippen, warten, zeilen, zustaende)
 
 WOCHE_11 = "11/2020 (9.-15.3.2020)"
@@ -58,12 +57,7 @@ FRAGE = 'Soll der Eintrag 2 des Fachs "Mathematik" der Klasse "5a" gelöscht wer
 
 
 def vorbereiten(Programm):
-    os.makedirs(datenordner(), exist_ok=True)
-    Datei = os.path.join(datenordner(), "5a.SGV")
-    klasse_schreiben(Programm, KLASSE, Datei)
-    # Class file 5a.SGV of the documents folder, subject 1; no sounds (no sound device here).
-    einstellungen_schreiben(["AktOrdner=1", "Filename=5a.SGV 1", "Sounds=0"])
-    return Datei
+    return klasse_im_datenordner(Programm, KLASSE)
 
 
 def pruefung(Programm, Prozess, Datei):

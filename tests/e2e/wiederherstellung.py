@@ -16,9 +16,8 @@ import os
 import signal
 import sys
 
-from lesehilfe import (TITEL, anmelden, ausfuehren, datenordner, einstellungen_schreiben, feld, hauptfenster,
-                       klasse_lesen, klasse_schreiben, meldung, pruefen, schritt, starten, taste, text, tippen,
-                       warten)
+from lesehilfe import (TITEL, anmelden, ausfuehren, datenordner, feld, hauptfenster, klasse_im_datenordner,
+                       klasse_lesen, meldung, pruefen, schritt, starten, taste, text, tippen, warten)
 
 FENSTERNAME = "5a.SGV - " + TITEL
 KLASSE = {"Klasse": "5a", "Faecher": [{"Fachname": "Deutsch", "Wochen": [{"Datum": 43906, "Text": "Lesen"}]}]}
@@ -31,11 +30,7 @@ def kopie():
 
 
 def vorbereiten(Programm):
-    os.makedirs(datenordner(), exist_ok=True)
-    Datei = os.path.join(datenordner(), "5a.SGV")
-    klasse_schreiben(Programm, KLASSE, Datei)
-    einstellungen_schreiben(["AktOrdner=1", "Filename=5a.SGV 1", "Sounds=0"])
-    return Datei
+    return klasse_im_datenordner(Programm, KLASSE)
 
 
 def textfeld(Rahmen):
