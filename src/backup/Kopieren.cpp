@@ -2,7 +2,6 @@
 
 #include "data/Dateischreiber.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,10 +45,13 @@ void Hinweis(const TKopierMelder &AMelder, const QString &AText) {
         AMelder.Hinweis(AText);
 }
 
-// Lets the window repaint, read out the log and take input before the next block.
-void Ereignisse() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+bool Abbruch(const TKopierMelder &AMelder) {
+    return AMelder.Abbruch && AMelder.Abbruch();
+}
+
+void Melden(const std::function<void(const QString &)> &AWer, const QString &AName) {
+    if (AWer)
+        AWer(AName);
 }
 
 // The file names of a log line: the backup side with its full path, the data-folder side by name.
@@ -92,7 +94,8 @@ bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const Q
     if (!Ziel.open())
         return false;
     for (;;) {
-        Ereignisse();
+        if (Abbruch(AMelder))
+            return false;
         const qint64 Gelesen = BlockLesen(Quelle, APuffer.data(), Kopieren::BlockGroesse);
         if (Gelesen < 0)
             return false;
@@ -105,6 +108,9 @@ bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const Q
     // On the medium before it takes the old copy's place: a stick pulled after the run keeps either the old or
     // the new copy whole, and "erfolgreich" is never said of bytes still waiting in memory.
     if (!Ziel.flush() || !AufMediumOk(static_cast<int>(Ziel.handle())) || !Ziel.setPermissions(Normal))
+        return false;
+    // A stop asked for while the medium took its time: the previous copy stays, as the user was told.
+    if (Abbruch(AMelder))
         return false;
     Ziel.close();
     if (Ziel.error() != QFileDevice::NoError)
@@ -137,7 +143,8 @@ bool DateienGleichOk(const QString &APfad1, const QString &APfad2, std::vector<c
         return false;
     CacheVerwerfen(Datei2);
     for (;;) {
-        Ereignisse();
+        if (Abbruch(AMelder))
+            return false;
         const qint64 Gelesen1 = BlockLesen(Datei1, APuffer1.data(), Kopieren::BlockGroesse);
         if (Gelesen1 < 0)
             return false;
@@ -251,12 +258,17 @@ bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const 
             continue;
         const auto [Von, Nach] = LogNamen(AO1, AO2, Name, SichernS);
         Zeile(AMelder, QStringLiteral("Kopiere: \"%1\" --> \"%2\" ...").arg(Von, Nach));
+        if (Abbruch(AMelder))
+            return false;
         if (!DateiKopierenOk(AO1 + Name, AO2, Name, Puffer, AMelder)) {
+            if (Abbruch(AMelder))
+                return false;
             Fehler(AMelder, QStringLiteral("Fehler beim Kopieren der Datei \"%1\" nach \"%2\"!\r\n"
                                            "Der Kopiervorgang wird abgebrochen.")
                                 .arg(Anzeige(AO1 + Name), Anzeige(AO2)));
             return false;
         }
+        Melden(AMelder.Kopiert, Name);
     }
     return true;
 }
@@ -271,12 +283,17 @@ bool CheckDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const
             continue;
         const auto [Von, Nach] = LogNamen(AO1, AO2, Name, SichernS);
         Zeile(AMelder, QStringLiteral("Vergleiche: \"%1\" --> \"%2\" ...").arg(Von, Nach));
+        if (Abbruch(AMelder))
+            return false;
         if (!DateienGleichOk(AO1 + Name, AO2 + Name, Puffer1, Puffer2, AMelder)) {
+            if (Abbruch(AMelder))
+                return false;
             Fehler(AMelder, QStringLiteral("Fehler beim Vergleichen der Datei \"%1\" mit \"%2\"!\r\n"
                                            "Der Vergleichvorgang wird abgebrochen.")
                                 .arg(Anzeige(AO1 + Name), Anzeige(AO2 + Name)));
             return false;
         }
+        Melden(AMelder.Gleich, Name);
     }
     return true;
 }

@@ -8,14 +8,17 @@
 
 // One backup or restore run without its window: the folder checks, copying every class file from one folder
 // into another and comparing the copies byte by byte. Folder paths end with "/". Whatever the user is to see
-// goes through a TKopierMelder; between two blocks the application processes its pending events, so the
-// window stays responsive and a screen reader can follow the log.
+// goes through a TKopierMelder; none of it touches a window, so a run may go on a thread of its own while a
+// medium that stalls holds it up.
 
 struct TKopierMelder {
-    std::function<void(const QString &)> Zeile;   // one log line per file
-    std::function<void(qint64)> Fortschritt;      // so many more bytes copied or compared
-    std::function<void(const QString &)> Fehler;  // an error box (error icon, OK)
-    std::function<void(const QString &)> Hinweis; // an information box (information icon, OK)
+    std::function<void(const QString &)> Zeile;    // one log line per file
+    std::function<void(qint64)> Fortschritt;       // so many more bytes copied or compared
+    std::function<void(const QString &)> Fehler;   // an error box (error icon, OK)
+    std::function<void(const QString &)> Hinweis;  // an information box (information icon, OK)
+    std::function<void(const QString &)> Kopiert;  // this file's copy is complete and in its place
+    std::function<void(const QString &)> Gleich;   // this file and its copy were compared equal
+    std::function<bool()> Abbruch;                 // true once the user asked the run to stop
 };
 
 namespace Kopieren {
@@ -46,13 +49,16 @@ bool OrdnerVorbereiten(const QString &ADatenOrdner, const QString &ASicherungsOr
 
 // Copies every class file of AO1 but those named in AAuslassen into AO2, each under a temporary name in AO2
 // that replaces the old file only when the copy is complete and on the medium. True when all were copied, also
-// when there was none; on the first error the copy error is shown and the run stops. Files of AO2 without a
+// when there was none; on the first error the copy error is shown and the run stops. A stop asked for through
+// the reporter's Abbruch ends the run before the next block, shows nothing and returns false; the file under
+// way keeps its previous copy. Files of AO2 without a
 // counterpart are left alone. SichernS chooses how the log names the files (the backup side with its full path).
 bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder,
                    const QStringList &AAuslassen = {});
 
 // Compares every class file of AO1 but those named in AAuslassen with the file of the same name in AO2, as the
 // medium holds it; a missing or unreadable file, a differing byte or a different length is an error, shown,
-// and ends the comparison. True when all are equal.
+// and ends the comparison. True when all are equal; false without a message when the reporter's Abbruch says
+// stop.
 bool CheckDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder,
                     const QStringList &AAuslassen = {});

@@ -1,6 +1,7 @@
 #include "backup/Sichern.h"
 
 #include "backup/Kopieren.h"
+#include "backup/Sicherungslauf.h"
 #include "dialogs/Fokusliste.h"
 #include "dialogs/Meldungsfenster.h"
 #include "dialogs/Tastatur.h"
@@ -73,12 +74,34 @@ TSichernForm::TSichernForm(QWidget *AParent) : QDialog(AParent), LaufwerksQuelle
     connect(Timer1, &QTimer::timeout, this, &TSichernForm::Timer1Timer);
     connect(Button1, &QPushButton::clicked, this, &TSichernForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSichernForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TSichernForm::reject);
+    connect(Button3, &QPushButton::clicked, this, &TSichernForm::Button3Click);
+    FWaechter = new QTimer(this);
+    FWaechter->setInterval(1000);
+    connect(FWaechter, &QTimer::timeout, this, &TSichernForm::Waechter);
+    FAbbruchFrist = new QTimer(this);
+    FAbbruchFrist->setSingleShot(true);
+    FAbbruchFrist->setInterval(1500);
+    connect(FAbbruchFrist, &QTimer::timeout, this, [this] {
+        // The run did not stop: the volume does not answer. The window goes on without it.
+        if (!FLaeuftS || !FFaden)
+            return;
+        FFaden->Verlassen();
+        TLaufErgebnis Verlassen;
+        Verlassen.BereitS = true;
+        Verlassen.AbgebrochenS = true;
+        Verlassen.Meldungen.append({TMeldungsArt::Warnung, AbbruchText(true)});
+        LaufBeendet(Verlassen);
+    });
     connect(PuAktualisieren, &QAction::triggered, this, &TSichernForm::PuAktualisierenClick);
 
     CaptionZuweisen();
     ListBox1->clear();
     RichEdit1->clear();
+}
+
+TSichernForm::~TSichernForm() {
+    if (FFaden)
+        FFaden->EmpfaengerWeg();
 }
 
 void TSichernForm::CaptionZuweisen() {
@@ -220,65 +243,78 @@ void TSichernForm::Button1Click() {
     // No new scan while files are copied: it would empty the list the run came from.
     Button2->setEnabled(false);
     PuAktualisieren->setEnabled(false);
+    KnopfTextZuweisen(Button3, QStringLiteral("&Abbrechen"));
     RichEdit1->setFocus(Qt::OtherFocusReason);
     ReText(QStringLiteral("Kopierverlauf:"), true);
 
-    const QString Sicherung = Laufwerke::SicherungsOrdner(Wurzel);
-    TKopierMelder Melder;
-    Melder.Zeile = [this](const QString &AText) { ReText(AText, false); };
-    Melder.Fortschritt = [this](qint64 ABytes) {
+    FSicherungsOrdner = Laufwerke::SicherungsOrdner(Wurzel);
+    FGesichertS = false;
+    FGesamt = 0;
+    FFertig = 0;
+    FDateien.clear();
+    FKopiert.clear();
+    FVerglichen.clear();
+    Fortschritt->setValue(0);
+    FortschrittZeigen(true);
+    FSeitBericht.start();
+    FStilleGemeldetS = false;
+    FWaechter->start();
+
+    const auto Bericht = [this] {
+        FSeitBericht.start();
+        if (FStilleGemeldetS) {
+            FStilleGemeldetS = false;
+            ReText(QStringLiteral("Das Laufwerk antwortet wieder."), false);
+        }
+    };
+    TSicherungsfaden::TBerichte Berichte;
+    Berichte.Zeile = [this, Bericht](const QString &AText) {
+        Bericht();
+        ReText(AText, false);
+    };
+    Berichte.Fortschritt = [this, Bericht](qint64 ABytes) {
+        Bericht();
         FFertig += ABytes;
         Fortschritt->setValue(FGesamt > 0 ? static_cast<int>(std::min<qint64>(100, FFertig * 100 / FGesamt)) : 100);
     };
-    Melder.Fehler = [this](const QString &AText) { Meldung(QMessageBox::Critical, AText); };
-    Melder.Hinweis = [this](const QString &AText) { Meldung(QMessageBox::Information, AText); };
+    Berichte.Kopiert = [this, Bericht](const QString &AName) {
+        Bericht();
+        FKopiert.append(AName);
+    };
+    Berichte.Gleich = [this, Bericht](const QString &AName) {
+        Bericht();
+        FVerglichen.append(AName);
+    };
+    Berichte.Dateien = [this](const QStringList &ANamen) { FDateien = ANamen; };
+    Berichte.Umfang = [this](qint64 ABytes) { FGesamt = ABytes; };
+    Berichte.Ende = [this](const TLaufErgebnis &AErgebnis) { LaufBeendet(AErgebnis); };
+    FFaden = TSicherungsfaden::Starten({DatenOrdner, FSicherungsOrdner, SichernS}, this, std::move(Berichte));
+}
 
-    FGesichertS = false;
-    const bool BereitS = OrdnerVorbereiten(DatenOrdner, Sicherung, SichernS, Melder);
-    if (BereitS) {
-        const QString O1 = SichernS ? DatenOrdner : Sicherung;
-        const QString O2 = SichernS ? Sicherung : DatenOrdner;
-        // Found before anything is copied: names that only letter case tells apart would land on one file of
-        // a FAT or exFAT stick, so they are left out and the stick's copies of them stay as they are.
-        const QList<QStringList> Gleiche = SichernS ? Kopieren::Namensgleiche(O1) : QList<QStringList>();
-        QStringList Auslassen;
-        for (const QStringList &Gruppe : Gleiche) {
-            Auslassen += Gruppe;
-            ReText(QStringLiteral("Nicht gesichert: \"%1\" (die Namen unterscheiden sich nur in der Groß- und "
-                                  "Kleinschreibung)")
-                       .arg(Gruppe.join(QStringLiteral("\", \""))),
-                   false);
-        }
-        FGesamt = 2 * Kopieren::DatendateienGroesse(O1, Auslassen);
-        FFertig = 0;
-        Fortschritt->setValue(0);
-        FortschrittZeigen(true);
-        if (CopyDateienOk(O1, O2, SichernS, Melder, Auslassen) && CheckDateienOk(O1, O2, SichernS, Melder, Auslassen)) {
-            Fortschritt->setValue(100);
-            const QString Ort = QDir::toNativeSeparators(Sicherung);
-            if (!Auslassen.isEmpty()) {
-                const bool AndereS = Kopieren::Datendateien(O1).size() > Auslassen.size();
-                Meldung(
-                    QMessageBox::Warning,
-                    (AndereS
-                         ? QStringLiteral("Die übrigen Datendateien wurden erfolgreich in \"%1\" gesichert.").arg(Ort)
-                         : QStringLiteral("Es wurde keine Datendatei in \"%1\" gesichert.").arg(Ort)) +
-                        QStringLiteral("\r\n") + Kopieren::MeldungNamensgleiche(Gleiche, DatenOrdner));
-            } else {
-                FGesichertS = SichernS;
-                Meldung(
-                    QMessageBox::Information,
-                    SichernS
-                        ? QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!").arg(Ort)
-                        : QStringLiteral("Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!").arg(Ort));
-            }
-        }
+void TSichernForm::LaufBeendet(const TLaufErgebnis &AErgebnis) {
+    FWaechter->stop();
+    FAbbruchFrist->stop();
+    FFaden.reset();
+    const bool FehlerS = std::any_of(AErgebnis.Meldungen.cbegin(), AErgebnis.Meldungen.cend(),
+                                     [](const TLaufMeldung &A) { return A.Art == TMeldungsArt::Fehler; });
+    if (AErgebnis.BereitS && !AErgebnis.AbgebrochenS && !FehlerS)
+        Fortschritt->setValue(100);
+    FGesichertS = AErgebnis.GesichertS;
+    QList<TLaufMeldung> Meldungen = AErgebnis.Meldungen;
+    if (AErgebnis.AbgebrochenS && Meldungen.isEmpty())
+        Meldungen.append({TMeldungsArt::Warnung, AbbruchText(false)});
+    for (const TLaufMeldung &Text : std::as_const(Meldungen)) {
+        const QMessageBox::Icon Symbol = Text.Art == TMeldungsArt::Fehler    ? QMessageBox::Critical
+                                         : Text.Art == TMeldungsArt::Warnung ? QMessageBox::Warning
+                                                                             : QMessageBox::Information;
+        Meldung(Symbol, Text.Text);
     }
     FLaeuftS = false;
     FortschrittZeigen(false);
+    KnopfTextZuweisen(Button3, QStringLiteral("S&chließen"));
     Button2->setEnabled(true);
     PuAktualisieren->setEnabled(true);
-    if (BereitS) {
+    if (AErgebnis.BereitS) {
         Button1->setEnabled(ListBox1->count() > 0);
         ListBox1->setFocus(Qt::OtherFocusReason);
     } else {
@@ -291,9 +327,80 @@ void TSichernForm::Button1Click() {
     }
 }
 
+// Said once in the log when the run has not reported anything for five seconds, so that a screen reader user
+// knows why nothing happens and how to stop.
+void TSichernForm::Waechter() {
+    if (!FLaeuftS || FStilleGemeldetS || FSeitBericht.elapsed() < 5000)
+        return;
+    FStilleGemeldetS = true;
+    ReText(QStringLiteral("Das Laufwerk antwortet seit %1 Sekunden nicht. \"Abbrechen\" (Esc) beendet den Lauf.")
+               .arg(FSeitBericht.elapsed() / 1000),
+           false);
+}
+
+void TSichernForm::Abbrechen() {
+    if (!FLaeuftS || !FFaden || FFaden->AbbruchVerlangt())
+        return;
+    FFaden->Abbrechen();
+    ReText(QStringLiteral("Abbrechen ..."), false);
+    FAbbruchFrist->start();
+}
+
+QString TSichernForm::AbbruchText(bool HaengtS) const {
+    const auto Liste = [](const QStringList &ANamen) {
+        QStringList Zitiert;
+        for (const QString &Name : ANamen)
+            Zitiert.append(QStringLiteral("\"%1\"").arg(Name));
+        return Zitiert.join(QStringLiteral(", "));
+    };
+    QStringList Offen;
+    for (const QString &Name : FDateien)
+        if (!FKopiert.contains(Name))
+            Offen.append(Name);
+    QStringList Ungeprueft;
+    for (const QString &Name : FKopiert)
+        if (!FVerglichen.contains(Name))
+            Ungeprueft.append(Name);
+    QStringList Zeilen;
+    Zeilen.append(SichernS ? QStringLiteral("Die Sicherung wurde abgebrochen.")
+                           : QStringLiteral("Die Wiederherstellung wurde abgebrochen."));
+    const QString Verb = SichernS ? QStringLiteral("gesichert") : QStringLiteral("wiederhergestellt");
+    if (FKopiert.isEmpty())
+        Zeilen.append(QStringLiteral("Es wurde keine Datei %1.").arg(Verb));
+    else
+        Zeilen.append(QStringLiteral("%1: %2.").arg(Verb.at(0).toUpper() + Verb.mid(1) + QStringLiteral(" wurden"),
+                                                    Liste(FKopiert)));
+    // The comparison starts when every file is copied.
+    if (Offen.isEmpty() && !Ungeprueft.isEmpty())
+        Zeilen.append(QStringLiteral("Davon nicht mehr verglichen: %1.").arg(Liste(Ungeprueft)));
+    if (!Offen.isEmpty())
+        Zeilen.append(SichernS ? QStringLiteral("Nicht gesichert wurden: %1. Von ihnen bleibt auf dem Laufwerk die "
+                                                "frühere Sicherung, wo es eine gab.")
+                                     .arg(Liste(Offen))
+                               : QStringLiteral("Nicht wiederhergestellt wurden: %1. Sie bleiben im Datenordner, "
+                                                "wie sie waren.")
+                                     .arg(Liste(Offen)));
+    if (HaengtS)
+        Zeilen.append(QStringLiteral("Das Laufwerk \"%1\" antwortet nicht. Ziehen Sie es erst ab, wenn es wieder "
+                                     "antwortet; die angefangene Kopie wird dann verworfen.")
+                          .arg(QDir::toNativeSeparators(FSicherungsOrdner)));
+    return Zeilen.join(QStringLiteral("\r\n"));
+}
+
+void TSichernForm::Button3Click() {
+    // While a run goes the button reads "Abbrechen" and stops the run; the dialog stays open.
+    if (FLaeuftS) {
+        Abbrechen();
+        return;
+    }
+    reject();
+}
+
 void TSichernForm::reject() {
+    // Escape or the close box during a run: the run stops, its final message comes, then the dialog closes.
     if (FLaeuftS) {
         FSchliessenS = true;
+        Abbrechen();
         return;
     }
     QDialog::reject();

@@ -4,8 +4,12 @@
 #include "util/Laufwerke.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class QAction;
 class QListWidget;
@@ -14,14 +18,19 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class TSicherungsfaden;
+struct TLaufErgebnis;
 
 // Backs up every class file of the data folder to the folder "SgvDaten" on a chosen volume, or restores them
 // from there, and compares every copy byte by byte. The opener sets DatenOrdner, SichernS, the caption and
 // the action button's text, then shows the dialog; it always ends with Rejected and hands nothing back.
+// A run goes on a thread of its own: the window stays responsive while a stick takes its time, says when the
+// volume stops answering, and "Abbrechen" stops the run and tells which files were copied and which not.
 class TSichernForm : public QDialog {
     Q_OBJECT
 public:
     explicit TSichernForm(QWidget *AParent = nullptr);
+    ~TSichernForm() override;
 
     QString DatenOrdner;  // the data folder, with a trailing "/": source when backing up, target when restoring
     bool SichernS = true; // true back up, false restore
@@ -39,6 +48,9 @@ public:
     // The root folder of the selected volume, empty when none is selected.
     QString AuswahlWurzel() const;
     bool Laeuft() const { return FLaeuftS; }
+    // Asks the running run to stop; the window reports what was copied once it has stopped, or, when the
+    // volume does not answer, after a short wait without it.
+    void Abbrechen();
     // True after a backup in which every class file was copied and compared without a fault.
     bool Gesichert() const { return FGesichertS; }
 
@@ -55,6 +67,7 @@ public:
 public slots:
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void PuAktualisierenClick();
     void reject() override;
 
@@ -67,6 +80,9 @@ private:
     bool LaufwerkGeeignet(const TLaufwerk &ALaufwerk) const;
     void FortschrittZeigen(bool AnS);
     void Meldung(QMessageBox::Icon AIcon, const QString &AText);
+    void LaufBeendet(const TLaufErgebnis &AErgebnis);
+    void Waechter();
+    QString AbbruchText(bool HaengtS) const;
 
     bool FGesichertS = false;
     bool FLaeuftS = false;
@@ -74,4 +90,15 @@ private:
     qint64 FGesamt = 0;
     qint64 FFertig = 0;
     int FLogHoehe = 0;
+
+    // The run under way and what it reported so far.
+    std::shared_ptr<TSicherungsfaden> FFaden;
+    QString FSicherungsOrdner;
+    QStringList FDateien;     // the files the run is to copy
+    QStringList FKopiert;     // copies complete and in their place
+    QStringList FVerglichen;  // copies compared equal
+    QElapsedTimer FSeitBericht; // since the run last reported anything
+    bool FStilleGemeldetS = false;
+    QTimer *FWaechter;        // looks once a second whether the volume still answers
+    QTimer *FAbbruchFrist;    // how long a stop may take before the window goes on without the run
 };

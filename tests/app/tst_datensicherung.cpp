@@ -37,6 +37,7 @@ TModalHelfer::TSchritt EinLauf(QStringList &ATexte) {
                     }
                 });
             Dialog->Button1->click();
+            QVERIFY(QTest::qWaitFor([Dialog] { return !Dialog->Laeuft(); }, 30000));
         }
         Dialog->Button3->click();
     };

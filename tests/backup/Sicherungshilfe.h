@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backup/Kopieren.h"
+#include "backup/Sichern.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -40,6 +42,11 @@ inline QByteArray Lesen(const QString &APfad) {
 // The names in a folder, hidden ones included, sorted.
 inline QStringList Inhalt(const QString &AOrdner) {
     return QDir(AOrdner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Waits until the dialog's run has ended, its final messages answered.
+inline bool LaufAbwarten(const TSichernForm &AForm, int AMillisekunden = 30000) {
+    return QTest::qWaitFor([&AForm] { return !AForm.Laeuft(); }, AMillisekunden);
 }
 
 inline bool IstRoot() {

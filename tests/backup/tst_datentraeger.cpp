@@ -9,8 +9,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace Sicherungshilfe;
 
@@ -34,6 +38,7 @@ private slots:
     void nurLesenMedium();
     void kopieAufDemMedium();
     void namenNurInGrossKleinschreibung();
+    void stockenderStick();
 
 private:
     QList<TLaufwerk> UnsereLaufwerke() const {
@@ -87,7 +92,7 @@ void TstDatentraeger::initTestCase() {
         // Mounted apart from the volumes the scan tests count.
         FExFat = std::make_unique<TDatentraeger>(B + QStringLiteral("/exfat.img"), B + QStringLiteral("/exfat"),
                                                  Datentraeger::TDateisystem::ExFat);
-        FExFatFehlt = FExFat->Anlegen(4096, QStringLiteral("EXFAT"));
+        FExFatFehlt = FExFat->Anlegen(65536, QStringLiteral("EXFAT"));
         if (FExFatFehlt.isEmpty())
             FExFatFehlt = FExFat->Einhaengen(false);
         if (!FExFatFehlt.isEmpty())
@@ -181,6 +186,7 @@ void TstDatentraeger::sichernUndWiederherstellen() {
         TModalHelfer Helfer;
         Helfer.Antwort(QMessageBox::Ok);
         Form.Button1->click();
+        QVERIFY(LaufAbwarten(Form));
         QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!")
                                                .arg(FStick->Wurzel() + QStringLiteral("SgvDaten/"))});
     }
@@ -299,6 +305,7 @@ void TstDatentraeger::namenNurInGrossKleinschreibung() {
         TModalHelfer Helfer;
         Helfer.Antwort(QMessageBox::Ok);
         Form.Button1->click();
+        QVERIFY(LaufAbwarten(Form));
         QCOMPARE(Helfer.Unerwartet, 0);
         QCOMPARE(
             Helfer.Texte,
@@ -314,6 +321,105 @@ void TstDatentraeger::namenNurInGrossKleinschreibung() {
     QCOMPARE(Inhalt(Sicherung), (QStringList{"5a.SGV", "6b.SGV"}));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("5a.SGV")), Muster(3000, 9));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Muster(6000, 3));
+}
+
+// A stick that stops answering in the middle of a file: the window stays responsive, says after five seconds
+// that the volume does not answer, and "Abbrechen" ends the run without it, telling which files were backed up.
+// The stick is an exFAT volume whose FUSE process is stopped with SIGSTOP as soon as the log names the large
+// file; it answers again after the run was given up, and then holds the first file whole, the earlier backup
+// of the second and no piece of a copy.
+void TstDatentraeger::stockenderStick() {
+    if (!FExFat)
+        QSKIP(qPrintable(QStringLiteral("no exFAT volume: %1").arg(FExFatFehlt)));
+    const pid_t Fuse = FExFat->FuseProzess();
+    QVERIFY(Fuse > 0);
+    bool AngehaltenS = false;
+    const auto Weiter = qScopeGuard([&] {
+        if (AngehaltenS)
+            ::kill(Fuse, SIGCONT);
+    });
+    const QString Sicherung = FExFat->Wurzel() + QStringLiteral("SgvDaten/");
+    QVERIFY(Schreiben(Sicherung + QStringLiteral("b.SGV"), "frühere Sicherung von b"));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Muster(5000, 1)));
+    // Large enough that the stop lands inside its copy.
+    QVERIFY(Schreiben(Daten() + QStringLiteral("b.SGV"), Muster(40 * 1024 * 1024, 2)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("c.SGV"), Muster(6000, 3)));
+
+    TSichernForm Form;
+    Form.SichernS = true;
+    Form.DatenOrdner = Daten();
+    Form.LaufwerksQuelle = [this] {
+        TLaufwerk Stick;
+        Stick.Wurzel = FExFat->Wurzel();
+        Stick.Art = TLaufwerksArt::Wechsel;
+        Stick.Name = QStringLiteral("EXFAT");
+        Stick.BereitS = true;
+        return QList<TLaufwerk>{Stick};
+    };
+    Form.show();
+    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    const QMetaObject::Connection Anhalten =
+        QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&] {
+            if (!AngehaltenS && Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: \"b.SGV\"")))
+                AngehaltenS = ::kill(Fuse, SIGSTOP) == 0;
+        });
+    // The window's own event loop is counted while the stick hangs.
+    int Takte = 0;
+    QTimer Takt;
+    Takt.setInterval(100);
+    QObject::connect(&Takt, &QTimer::timeout, &Form, [&Takte] { ++Takte; });
+
+    Form.Button1->click();
+    QVERIFY(QTest::qWaitFor([&] { return AngehaltenS; }, 10000));
+    Takt.start();
+    const QString Stille = QStringLiteral("Das Laufwerk antwortet seit 5 Sekunden nicht. \"Abbrechen\" (Esc) beendet "
+                                          "den Lauf.");
+    QVERIFY(QTest::qWaitFor([&] { return Form.RichEdit1->toPlainText().contains(Stille); }, 10000));
+    Takt.stop();
+    QVERIFY2(Takte >= 40, qPrintable(QStringLiteral("%1 ticks in five seconds").arg(Takte)));
+    QVERIFY(Form.Laeuft());
+    QCOMPARE(Form.Button3->text(), QStringLiteral("&Abbrechen"));
+    QCOMPARE(Form.focusWidget(), Form.RichEdit1);
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Ok);
+        Form.Button3->click();
+        QVERIFY(LaufAbwarten(Form, 10000));
+        QCOMPARE(Helfer.Unerwartet, 0);
+        QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(Helfer.Texte,
+                 QStringList{QStringLiteral("Die Sicherung wurde abgebrochen.\r\nGesichert wurden: \"a.SGV\".\r\n"
+                                            "Nicht gesichert wurden: \"b.SGV\", \"c.SGV\". Von ihnen bleibt auf dem "
+                                            "Laufwerk die frühere Sicherung, wo es eine gab.\r\nDas Laufwerk \"%1\" "
+                                            "antwortet nicht. Ziehen Sie es erst ab, wenn es wieder antwortet; die "
+                                            "angefangene Kopie wird dann verworfen.")
+                                 .arg(Sicherung)});
+    }
+    QVERIFY(Form.isVisible());
+    QCOMPARE(Form.Button3->text(), QStringLiteral("S&chließen"));
+    QCOMPARE(Form.focusWidget(), Form.ListBox1);
+    QVERIFY(Form.Button1->isEnabled());
+
+    // The stick answers again: the given-up run removes its piece of a copy and reports nothing any more.
+    QObject::disconnect(Anhalten);
+    QCOMPARE(::kill(Fuse, SIGCONT), 0);
+    AngehaltenS = false;
+    QVERIFY2(QTest::qWaitFor([&] { return Inhalt(Sicherung) == QStringList{"a.SGV", "b.SGV"}; }, 30000),
+             qPrintable(Inhalt(Sicherung).join(QLatin1Char(' '))));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("a.SGV")), Muster(5000, 1));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), QByteArray("frühere Sicherung von b"));
+    // A new run on the same stick goes through, undisturbed by the old one.
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Ok);
+        Form.Button1->click();
+        QVERIFY2(LaufAbwarten(Form, 60000), qPrintable(Form.RichEdit1->toPlainText()));
+        QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!")
+                                               .arg(Sicherung)});
+    }
+    QVERIFY(Form.Gesichert());
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), Muster(40 * 1024 * 1024, 2));
+    Form.reject();
 }
 
 QTEST_MAIN(TstDatentraeger)

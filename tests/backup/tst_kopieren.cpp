@@ -3,7 +3,6 @@
 #include "Sicherungshilfe.h"
 
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -39,7 +38,8 @@ private slots:
     void abbruchLaesstAltesZiel();
     void vergleich_data();
     void vergleich();
-    void ereignisseZwischenBloecken();
+    void abbruch_data();
+    void abbruch();
     void ordnerVorbereiten_data();
     void ordnerVorbereiten();
 
@@ -321,31 +321,49 @@ void TstKopieren::vergleich() {
     QCOMPARE(Lauf.Fehler, GleichS ? QStringList() : Fehler);
 }
 
-void TstKopieren::ereignisseZwischenBloecken() {
-    QVERIFY(Schreiben(Quelle() + QStringLiteral("5a.SGV"), Muster(3 * 65537)));
-    TProtokoll Lauf;
-    bool LaeuftS = false;
-    int BloeckeBeimTimer = -1;
-    QTimer::singleShot(0, this, [&] {
-        if (LaeuftS)
-            BloeckeBeimTimer = static_cast<int>(Lauf.Bloecke.size());
-    });
-    LaeuftS = true;
-    QVERIFY(CopyDateienOk(Quelle(), Ziel(), true, Lauf.Melder()));
-    LaeuftS = false;
-    // The timer fired inside the copy, before its last block.
-    QVERIFY2(BloeckeBeimTimer >= 0 && BloeckeBeimTimer < 3, qPrintable(QString::number(BloeckeBeimTimer)));
+void TstKopieren::abbruch_data() {
+    QTest::addColumn<bool>("BeimVergleichS");
+    QTest::addColumn<int>("NachBloecken"); // the stop is asked for after so many blocks of the phase
+    QTest::newRow("vor dem ersten Block") << false << 0;
+    QTest::newRow("mitten in der zweiten Datei") << false << 4;
+    QTest::newRow("beim Vergleich") << true << 4;
+}
 
-    BloeckeBeimTimer = -1;
-    Lauf.Bloecke.clear();
-    QTimer::singleShot(0, this, [&] {
-        if (LaeuftS)
-            BloeckeBeimTimer = static_cast<int>(Lauf.Bloecke.size());
-    });
-    LaeuftS = true;
-    QVERIFY(CheckDateienOk(Quelle(), Ziel(), true, Lauf.Melder()));
-    LaeuftS = false;
-    QVERIFY2(BloeckeBeimTimer >= 0 && BloeckeBeimTimer < 3, qPrintable(QString::number(BloeckeBeimTimer)));
+// A stop asked for through the reporter ends the run before the next block: no message, the file under way
+// keeps its previous copy and leaves no temporary file, the files before it are complete.
+void TstKopieren::abbruch() {
+    QFETCH(bool, BeimVergleichS);
+    QFETCH(int, NachBloecken);
+    QVERIFY(Schreiben(Quelle() + QStringLiteral("a.SGV"), Muster(3 * 65537, 1)));
+    QVERIFY(Schreiben(Quelle() + QStringLiteral("b.SGV"), Muster(3 * 65537, 2)));
+    QVERIFY(Schreiben(Quelle() + QStringLiteral("c.SGV"), Muster(10, 3)));
+    QVERIFY(Schreiben(Ziel() + QStringLiteral("b.SGV"), "alte Sicherung"));
+    TProtokoll Lauf;
+    QStringList Kopiert, Gleich;
+    TKopierMelder Melder = Lauf.Melder();
+    Melder.Kopiert = [&Kopiert](const QString &AName) { Kopiert.append(AName); };
+    Melder.Gleich = [&Gleich](const QString &AName) { Gleich.append(AName); };
+    bool ZaehlenS = !BeimVergleichS;
+    Melder.Abbruch = [&] { return ZaehlenS && Lauf.Bloecke.size() >= NachBloecken; };
+    if (!BeimVergleichS) {
+        QVERIFY(!CopyDateienOk(Quelle(), Ziel(), true, Melder));
+        QCOMPARE(Kopiert, NachBloecken == 0 ? QStringList() : QStringList{"a.SGV"});
+        QCOMPARE(Lesen(Ziel() + QStringLiteral("b.SGV")), QByteArray("alte Sicherung"));
+        QVERIFY(!QFileInfo::exists(Ziel() + QStringLiteral("c.SGV")));
+    } else {
+        QVERIFY(CopyDateienOk(Quelle(), Ziel(), true, Melder));
+        Lauf.Bloecke.clear();
+        ZaehlenS = true;
+        QVERIFY(!CheckDateienOk(Quelle(), Ziel(), true, Melder));
+        QCOMPARE(Gleich, QStringList{"a.SGV"});
+    }
+    if (NachBloecken > 0)
+        QCOMPARE(Lesen(Ziel() + QStringLiteral("a.SGV")), Muster(3 * 65537, 1));
+    QCOMPARE(Lauf.Bloecke.size(), NachBloecken);
+    QCOMPARE(Lauf.Fehler, QStringList());
+    QCOMPARE(Lauf.Hinweise, QStringList());
+    for (const QString &Name : Inhalt(Ziel()))
+        QVERIFY2(!Name.startsWith(QLatin1Char('.')), qPrintable(Name));
 }
 
 void TstKopieren::ordnerVorbereiten_data() {

@@ -349,6 +349,7 @@ void TstSichern::sichern() {
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!")
                                            .arg(W(QStringLiteral("stick/SgvDaten/")))});
@@ -380,6 +381,7 @@ void TstSichern::wiederherstellen() {
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
     QCOMPARE(Helfer.Texte,
              QStringList{QStringLiteral("Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!")
                              .arg(W(QStringLiteral("stick/SgvDaten/")))});
@@ -400,6 +402,7 @@ void TstSichern::pruefungGescheitert() {
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
     QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Es sind keine Datendateien zum Sichern vorhanden!")});
     QCOMPARE(LogZeilen(Form.RichEdit1), QStringList{QStringLiteral("Kopierverlauf:")});
     // The backup folder was made before the check and stays until the next scan.
@@ -423,6 +426,7 @@ void TstSichern::kopierFehler() {
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
     QCOMPARE(Helfer.Texte,
              QStringList{QStringLiteral("Fehler beim Kopieren der Datei \"%1\" nach \"%2\"!\r\n"
                                         "Der Kopiervorgang wird abgebrochen.")
@@ -443,6 +447,7 @@ void TstSichern::datenordnerIstSicherungsordner() {
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
     QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Critical});
     QVERIFY2(Helfer.Texte.value(0).contains(QStringLiteral("ist selbst der Sicherungsordner")),
              qPrintable(Helfer.Texte.value(0)));
@@ -456,35 +461,51 @@ void TstSichern::schliessenWaehrendDesLaufs() {
     Einfach(Form, true);
     const QByteArray Gross = Muster(40 * 65537 + 11, 3);
     QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Gross));
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), "frühere Sicherung"));
     QVERIFY(Zeigen(Form));
 
-    // Looked at while the run copies: the progress is shown, the buttons are blocked, a close waits.
+    // Looked at while the run goes: the progress is shown, the buttons are blocked, the third button stops the
+    // run; a close asks the run to stop and waits for its end.
     bool BalkenS = false, Knopf1S = true, Knopf2S = true, NachSchliessenSichtbarS = false;
+    QString Knopf3;
     int Wert = -1;
     QTimer::singleShot(0, &Form, [&] {
         BalkenS = Form.Fortschritt->isVisible();
         Wert = Form.Fortschritt->value();
         Knopf1S = Form.Button1->isEnabled();
         Knopf2S = Form.Button2->isEnabled();
+        Knopf3 = Form.Button3->text();
         QTest::keyClick(Form.RichEdit1, Qt::Key_Escape);
-        Form.reject();
         NachSchliessenSichtbarS = Form.isVisible();
     });
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     QVERIFY(Form.Laeuft() == false);
     Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
     QVERIFY2(BalkenS, "the progress bar was not shown during the run");
     QVERIFY(Wert >= 0 && Wert < 100);
     QVERIFY(!Knopf1S);
     QVERIFY(!Knopf2S);
+    QCOMPARE(Knopf3, QStringLiteral("&Abbrechen"));
     QVERIFY2(NachSchliessenSichtbarS, "the dialog closed in the middle of the run");
-    // The run ended with its message; then the close request took effect.
+    // The run ended with one message, whichever came first, the stop or the end of the copy; then the close
+    // took effect. Either way the stick holds one whole copy and no piece of one.
     QCOMPARE(Helfer.Texte.size(), 1);
-    QVERIFY(Helfer.Texte.first().startsWith(QStringLiteral("Die Datendateien wurden erfolgreich")));
-    QCOMPARE(Lesen(W(QStringLiteral("stick/SgvDaten/5a.SGV"))), Gross);
+    const QString Text = Helfer.Texte.first();
+    const QString Ziel = W(QStringLiteral("stick/SgvDaten/"));
+    if (Text.startsWith(QStringLiteral("Die Datendateien wurden erfolgreich"))) {
+        QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), Gross);
+    } else {
+        QCOMPARE(Text, QStringLiteral("Die Sicherung wurde abgebrochen.\r\nEs wurde keine Datei gesichert.\r\n"
+                                      "Nicht gesichert wurden: \"5a.SGV\". Von ihnen bleibt auf dem Laufwerk die "
+                                      "frühere Sicherung, wo es eine gab."));
+        QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), QByteArray("frühere Sicherung"));
+    }
+    QCOMPARE(Inhalt(Ziel), QStringList{"5a.SGV"});
     QVERIFY(!Form.isVisible());
     QCOMPARE(Form.result(), int(QDialog::Rejected));
+    QCOMPARE(Form.Button3->text(), QStringLiteral("S&chließen"));
 }
 
 QTEST_MAIN(TstSichern)

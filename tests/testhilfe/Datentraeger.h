@@ -131,6 +131,23 @@ public:
         return true;
     }
 
+    // The process that serves a FUSE volume, 0 when there is none. Stopped with SIGSTOP, it makes the volume
+    // hang in the middle of whatever is done on it, as a stick does that stops answering.
+    pid_t FuseProzess() const {
+        if (FSchleife.isEmpty())
+            return 0;
+        const QStringList Prozesse = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &Nr : Prozesse) {
+            QFile Befehl(QStringLiteral("/proc/%1/cmdline").arg(Nr));
+            if (!Befehl.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> Teile = Befehl.readAll().split('\0');
+            if (Teile.contains(FSchleife.toLocal8Bit()) && Teile.contains(FMountpunkt.toLocal8Bit()))
+                return static_cast<pid_t>(Nr.toLongLong());
+        }
+        return 0;
+    }
+
     QString Wurzel() const { return FMountpunkt + QLatin1Char('/'); }
     QString Bild() const { return FBild; }
 
