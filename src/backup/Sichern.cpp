@@ -2,6 +2,7 @@
 
 #include "backup/Kopieren.h"
 #include "backup/Sicherungslauf.h"
+#include "dialogs/Feldzugang.h"
 #include "dialogs/Fokusliste.h"
 #include "dialogs/Meldungsfenster.h"
 #include "dialogs/Tastatur.h"
@@ -36,6 +37,7 @@ TSichernForm::TSichernForm(QWidget *AParent) : QDialog(AParent), LaufwerksQuelle
     RichEdit1->setTabChangesFocus(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setAccessibleName(QStringLiteral("Kopierverlauf"));
+    Feldzugang::Ansagbar(RichEdit1);
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
@@ -265,6 +267,7 @@ void TSichernForm::Button1Click() {
         if (FStilleGemeldetS) {
             FStilleGemeldetS = false;
             ReText(QStringLiteral("Das Laufwerk antwortet wieder."), false);
+            Feldzugang::Ansagen(RichEdit1);
         }
     };
     TSicherungsfaden::TBerichte Berichte;
@@ -336,6 +339,7 @@ void TSichernForm::Waechter() {
     ReText(QStringLiteral("Das Laufwerk antwortet seit %1 Sekunden nicht. \"Abbrechen\" (Esc) beendet den Lauf.")
                .arg(FSeitBericht.elapsed() / 1000),
            false);
+    Feldzugang::Ansagen(RichEdit1);
 }
 
 void TSichernForm::Abbrechen() {
@@ -380,10 +384,15 @@ QString TSichernForm::AbbruchText(bool HaengtS) const {
                                : QStringLiteral("Nicht wiederhergestellt wurden: %1. Sie bleiben im Datenordner, "
                                                 "wie sie waren.")
                                      .arg(Liste(Offen)));
-    if (HaengtS)
+    if (HaengtS) {
+        // A copy is under way while the list is known and not every file is copied.
+        const bool AngefangenS = !FDateien.isEmpty() && !Offen.isEmpty();
         Zeilen.append(QStringLiteral("Das Laufwerk \"%1\" antwortet nicht. Ziehen Sie es erst ab, wenn es wieder "
-                                     "antwortet; die angefangene Kopie wird dann verworfen.")
-                          .arg(QDir::toNativeSeparators(FSicherungsOrdner)));
+                                     "antwortet%2.")
+                          .arg(QDir::toNativeSeparators(FSicherungsOrdner),
+                               AngefangenS ? QStringLiteral("; die angefangene Kopie wird dann verworfen")
+                                           : QString()));
+    }
     return Zeilen.join(QStringLiteral("\r\n"));
 }
 
