@@ -49,6 +49,10 @@ constexpr int Durchgestrichen = 8;
 // window text colour, background colour 1.
 TEinstellungen EinstellungenUngelesen();
 
+// The folder of the recovery copy of unsaved changes: $XDG_STATE_HOME/Stundolog/ (~/.local/state/Stundolog/), with
+// a trailing "/".
+QString Wiederherstellungsordner();
+
 // The user's store: the registry key on Windows, the INI file elsewhere, without the system-wide fallbacks.
 std::unique_ptr<QSettings> EinstellungenOeffnen();
 

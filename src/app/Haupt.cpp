@@ -165,6 +165,7 @@ void TForm1::FormCreate() {
 
     MenuesAnlegen();
     KontextmenuesAnlegen();
+    AnleitungsTasteEinrichten();
     // No menu reaches past the screen, whatever the user font's size.
     for (QMenu *Menue : findChildren<QMenu *>())
         MenueEinpassen(Menue);

@@ -181,6 +181,7 @@ public slots:
     void Button2Click();
     // ---- "&Hilfe" ----
     void MenuHilfeClick();
+    void MenuHilfeAnleitungClick();
     void MenuHilfeInfoClick();
     void MenuHilfeHomepageClick();
     void MenuHilfeUpdateClick();
@@ -201,6 +202,12 @@ public:
     QString UebergabeDatei() const;
     // The open window of the change list, or null.
     TTextfenster *HistoryFenster() const;
+    // The guide's window opened from this window, null while none is open.
+    TTextfenster *AnleitungsFenster() const;
+    // Opens the guide for the window AFenster: from this window a window of its own beside it, from a dialog or
+    // message box a modal window over it, at that dialog's section where the guide has one.
+    void AnleitungZeigen(QWidget *AFenster);
+    void AnleitungsTasteEinrichten();
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
@@ -308,6 +315,8 @@ private:
     TSichernForm *FSichernForm;
     std::unique_ptr<TMeldungsFenster> FMeldungsFenster;
     QPointer<TTextfenster> FHistoryFenster;
+    QPointer<TTextfenster> FAnleitungsFenster;
+    QObject *FAnleitungsTaste = nullptr; // F1 in the dialogs
     TMeldungsZiel *FVorherigesMeldungsZiel = nullptr;
 
     // The headings and context menus, and every action by item name.
@@ -336,7 +345,7 @@ public:
     QAction *MenuAnsSchriftart, *MenuAnsHintergrund;
     QAction *MenuEinstOeffnen, *MenuEinstSounds, *MenuEinstWochendatum, *MenuEinstSik, *MenuEinstEigeneDateien,
         *MenuEinstProgrammordner;
-    QAction *MenuHilfeInfo, *MenuHilfeHomepage, *MenuHilfeUpdate, *MenuHilfeHistory, *MenuHilfeMail,
+    QAction *MenuHilfeAnleitung, *MenuHilfeInfo, *MenuHilfeHomepage, *MenuHilfeUpdate, *MenuHilfeHistory, *MenuHilfeMail,
         *MenuHilfeSpenden;
     QAction *PuE1NeueKlasse, *PuE1AendernKlasse, *PuE2NeuesFach, *PuE2AendernFach, *PuE3NeueWoche, *PuE3Verschieben,
         *PuE3Wochendatum;

@@ -3,10 +3,13 @@
 
 #include "app/Hilfe.h"
 
+#include "app/Anleitung.h"
+#include "app/Einstellungen.h"
 #include "app/Haupt.h"
 #include "app/Meldungen.h"
 #include "data/Dateischreiber.h"
 #include "data/Programm.h"
+#include "dialogs/ReAnsicht.h"
 #include "util/Textkodierung.h"
 
 #include <QAction>
@@ -19,7 +22,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringDecoder>
@@ -165,6 +172,23 @@ bool TTextfenster::DateiLadenOk(const QString &APfad) {
     return true;
 }
 
+void TTextfenster::TextZeigen(const QString &ATitel, const QString &AText, int AZeile) {
+    FPfad.clear();
+    Text->setPlainText(AText);
+    setWindowTitle(QStringLiteral("%1 - %2").arg(ATitel, Programm::Titel));
+    Text->setAccessibleName(ATitel);
+    ZeileZeigen(AZeile);
+}
+
+void TTextfenster::ZeileZeigen(int AZeile) {
+    const QTextBlock Block = Text->document()->findBlockByNumber(qMax(0, AZeile));
+    QTextCursor Cursor(Block.isValid() ? Block : Text->document()->firstBlock());
+    Text->setTextCursor(Cursor);
+    // The line at the top of the view: the end first, then back to the line.
+    Text->verticalScrollBar()->setValue(Text->verticalScrollBar()->maximum());
+    Text->ensureCursorVisible();
+}
+
 void TTextfenster::SchriftartZuweisen(const TSchrift &ASchrift, const QColor &AHintergrund) {
     ::SchriftartZuweisen(this, ASchrift, AHintergrund);
 }
@@ -211,6 +235,83 @@ void TForm1::MenuHilfeClick() {
     // Unlike the other headings, this one does not store the text field first: nothing here reads the class.
     MenuHilfeHistory->setEnabled(!Hilfe::ChangeListPfad(FOrte.ProgrammOrdner).isEmpty());
     MenuHilfeUpdate->setVisible(!Hilfe::ZuladerPfad(FOrte.ProgrammOrdner).isEmpty());
+}
+
+namespace {
+// F1 in a dialog or message box of the program opens the guide over it; in the main window the menu item's own
+// shortcut does it.
+class TAnleitungsTaste : public QObject {
+public:
+    TAnleitungsTaste(TForm1 *AForm) : QObject(AForm), FForm(AForm) {}
+
+protected:
+    bool eventFilter(QObject *AObjekt, QEvent *AEvent) override {
+        if (AEvent->type() != QEvent::KeyPress || !AObjekt->isWidgetType())
+            return false;
+        const auto *Taste = static_cast<QKeyEvent *>(AEvent);
+        if (Taste->key() != Qt::Key_F1 || (Taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QWidget *Fenster = static_cast<QWidget *>(AObjekt)->window();
+        if (Fenster == FForm || qobject_cast<TTextfenster *>(Fenster) || !qobject_cast<QDialog *>(Fenster))
+            return false;
+        FForm->AnleitungZeigen(Fenster);
+        return true;
+    }
+
+private:
+    TForm1 *FForm;
+};
+} // namespace
+
+TTextfenster *TForm1::AnleitungsFenster() const {
+    return FAnleitungsFenster;
+}
+
+void TForm1::MenuHilfeAnleitungClick() {
+    AnleitungZeigen(this);
+}
+
+void TForm1::AnleitungsTasteEinrichten() {
+    FAnleitungsTaste = new TAnleitungsTaste(this);
+    qApp->installEventFilter(FAnleitungsTaste);
+}
+
+void TForm1::AnleitungZeigen(QWidget *AFenster) {
+    Anleitung::TOrte Orte;
+    Orte.Datenordner = OrdnerTeil(FFilename);
+    Orte.Einstellungen = EinstellungenOeffnen()->fileName();
+    Orte.Wiederherstellung = Wiederherstellungsordner();
+    const Anleitung::TText Text = Anleitung::Erstellen(
+        {MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuAns, MenuEinst, MenuHilfe},
+        FReAnsichtForm ? FReAnsichtForm->PopupMenu1 : nullptr, Orte);
+    const int Zeile = Text.Zeile(Anleitung::AbschnittFuer(AFenster, Text));
+    const QString Titel = QStringLiteral("Bedienungsanleitung");
+    if (AFenster == this || !AFenster) {
+        // One window beside the main window: while it is open, F1 brings it to the front at the start.
+        if (!FAnleitungsFenster) {
+            FAnleitungsFenster = new TTextfenster(this);
+            FAnleitungsFenster->setObjectName(QStringLiteral("Anleitung"));
+            FAnleitungsFenster->SchriftartZuweisen(FSchrift, FHintergrund);
+            ::FensterEinrichten(FAnleitungsFenster);
+        }
+        FAnleitungsFenster->TextZeigen(Titel, Text.Text, Zeile);
+        FAnleitungsFenster->Vordergrund();
+        return;
+    }
+    // Over a dialog: modal, so that the dialog waits, and Escape leads back to it.
+    auto *Fenster = new TTextfenster(AFenster);
+    Fenster->setObjectName(QStringLiteral("Anleitung"));
+    Fenster->SchriftartZuweisen(FSchrift, FHintergrund);
+    ::FensterEinrichten(Fenster);
+    Fenster->TextZeigen(Titel, Text.Text, Zeile);
+    Fenster->setModal(true);
+    // Back to the dialog where the user pressed F1; the window manager alone may leave no window active.
+    QPointer<QWidget> Dialog(AFenster);
+    connect(Fenster, &QDialog::finished, this, [Dialog] {
+        if (Dialog && Dialog->isVisible())
+            Dialog->activateWindow();
+    });
+    Fenster->Vordergrund();
 }
 
 void TForm1::MenuHilfeInfoClick() {

@@ -41,8 +41,8 @@ QStringList UebergabeZeilen(const QString &ACaption, const QString &AProgrammDat
 bool UebergabeSchreibenOk(const QString &ADatei, const QStringList &AZeilen);
 } // namespace Hilfe
 
-// A non-modal read-only window that shows a text file (the change list). Esc or its button closes it; the
-// window then deletes itself, so that the next showing reads the file afresh.
+// A read-only window that shows a text file (the change list) or a text of the program's (the guide). Esc or its
+// button closes it; the window then deletes itself, so that the next showing reads the text afresh.
 class TTextfenster : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +52,11 @@ public:
     // window after it. False when the file cannot be read; the window is left as it was.
     bool DateiLadenOk(const QString &APfad);
     QString Pfad() const { return FPfad; }
+    // Shows AText under the title ATitel (also the text's accessible name), the caret at the start of line AZeile
+    // (counted from 0) and that line at the top of the view.
+    void TextZeigen(const QString &ATitel, const QString &AText, int AZeile);
+    // Puts the caret at the start of line AZeile and scrolls that line to the top.
+    void ZeileZeigen(int AZeile);
 
     void SchriftartZuweisen(const TSchrift &ASchrift, const QColor &AHintergrund);
     // Brings the window to the front: shown, restored when minimised, active, the focus in the text.

@@ -122,6 +122,7 @@ void TForm1::MenuesAnlegen() {
     OrdnerGruppe->addAction(MenuEinstProgrammordner);
 
     MenuHilfe = Kopf("MenuHilfe", QStringLiteral("&Hilfe"));
+    MenuHilfeAnleitung = Punkt(MenuHilfe, "MenuHilfeAnleitung", QStringLiteral("&Bedienungsanleitung..."), QKeySequence(Qt::Key_F1));
     MenuHilfeInfo = Punkt(MenuHilfe, "MenuHilfeInfo", QStringLiteral("Programm-&Info"));
     MenuHilfeHomepage = Punkt(MenuHilfe, "MenuHilfeHomepage", QStringLiteral("Programm-Home&page..."));
     MenuHilfeUpdate = Punkt(MenuHilfe, "MenuHilfeUpdate", QStringLiteral("Programm-&Aktualisierung..."));
@@ -193,6 +194,7 @@ void TForm1::MenuesAnlegen() {
         });
     // The help heading has rules of its own: what lies beside the program decides.
     connect(MenuHilfe, &QMenu::aboutToShow, this, &TForm1::MenuHilfeClick);
+    connect(MenuHilfeAnleitung, &QAction::triggered, this, &TForm1::MenuHilfeAnleitungClick);
     connect(MenuHilfeInfo, &QAction::triggered, this, &TForm1::MenuHilfeInfoClick);
     connect(MenuHilfeHomepage, &QAction::triggered, this, &TForm1::MenuHilfeHomepageClick);
     connect(MenuHilfeUpdate, &QAction::triggered, this, &TForm1::MenuHilfeUpdateClick);

@@ -5,6 +5,7 @@
 
 #include "app/Haupt.h"
 
+#include "app/Einstellungen.h"
 #include "app/Meldungen.h"
 
 #include <QApplication>
@@ -15,15 +16,16 @@
 #include <QSettings>
 #include <QTimer>
 
-namespace {
-QString Zustandsordner() {
+QString Wiederherstellungsordner() {
     QString Ordner = qEnvironmentVariable("XDG_STATE_HOME");
     if (Ordner.isEmpty() || !QDir::isAbsolutePath(Ordner))
         Ordner = QDir::homePath() + QStringLiteral("/.local/state");
     return Ordner + QStringLiteral("/Stundolog/");
 }
-QString KlassenKopie() { return Zustandsordner() + QStringLiteral("Wiederherstellung.SGV"); }
-QString Angaben() { return Zustandsordner() + QStringLiteral("Wiederherstellung.ini"); }
+
+namespace {
+QString KlassenKopie() { return Wiederherstellungsordner() + QStringLiteral("Wiederherstellung.SGV"); }
+QString Angaben() { return Wiederherstellungsordner() + QStringLiteral("Wiederherstellung.ini"); }
 
 QString Zeitpunkt(const QDateTime &AZeit) {
     return QLocale(QLocale::German).toString(AZeit, QStringLiteral("d.M.yyyy 'um' HH:mm 'Uhr'"));
@@ -50,7 +52,7 @@ void TForm1::WiederherstellungPruefen() {
         return;
     // The copy first, then what it belongs to: a copy without its note is never offered.
     TDaten Kopie(Daten);
-    if (!QDir().mkpath(Zustandsordner()) || !Kopie.SaveToFile(KlassenKopie()))
+    if (!QDir().mkpath(Wiederherstellungsordner()) || !Kopie.SaveToFile(KlassenKopie()))
         return;
     QSettings Notiz(Angaben(), QSettings::IniFormat);
     Notiz.setValue(QStringLiteral("Datei"), FFilename);

@@ -233,8 +233,21 @@ def pruefung(Programm, Prozess, _):
     feld(Gesagt, "Klasse:", "6b", "Wechsel zu 6b")
     Gesagt = hoeren("Strg+K und Escape: nichts ändert sich", "ctrl+k")
     ganz(Gesagt, "6b", "Strg+K: die offene Klasse ist gewählt")
+
+    # ---- the guide: F1 in a dialog opens it at the dialog's section, Escape leads back to the dialog
+    Gesagt = hoeren("F1 im Dialog: die Anleitung zu diesem Dialog", "F1")
+    enthaelt(Gesagt, "Bedienungsanleitung", "F1 im Dialog", Mal=None)
+    enthaelt(Gesagt, "Dialog: Klasse/Fach wechseln", "F1 im Dialog: der Abschnitt")
+    Gesagt = hoeren("Pfeil runter: die nächste Zeile der Anleitung", "Down")
+    enthaelt(Gesagt, "Die erste Liste nennt alle Klassen des Datenordners", "Anleitung zeilenweise")
+    Gesagt = hoeren("Escape: zurück in den Dialog", "Escape")
+    ganz(Gesagt, "6b", "Escape aus der Anleitung: die gewählte Klasse")
     Gesagt = hoeren("Escape", "Escape")
     feld(Gesagt, "Klasse:", "6b", "Escape")
+    Gesagt = hoeren("F1 im Hauptfenster: die Anleitung von vorn", "F1")
+    enthaelt(Gesagt, "Stundolog – Bedienungsanleitung", "F1 im Hauptfenster")
+    Gesagt = hoeren("Escape: zurück ins Hauptfenster", "Escape")
+    enthaelt(Gesagt, "Klasse:", "Escape aus der Anleitung")
 
     # ---- the overviews and going to a week
     Gesagt = hoeren("F8: Übersicht aller Wochen und Fächer", "F8")

@@ -117,7 +117,7 @@ MENUES = [
         ("Datenspeicherung: Eigene Dateien/Eigene Dokumente", None, True),
         ("Datenspeicherung: Programmordner", None, True)]),
     (("Hilfe", "Alt+H"), [
-        ("Programm-Info", None, True), ("Programm-Homepage...", None, True),
+        ("Bedienungsanleitung...", "F1", True), ("Programm-Info", None, True), ("Programm-Homepage...", None, True),
         ("Programm-Änderungen...", None, True), ("Mail an den Programmierer...", None, True),
         ("Spenden...", None, True)]),
 ]
