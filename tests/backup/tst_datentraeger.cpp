@@ -39,6 +39,7 @@ private slots:
     void kopieAufDemMedium();
     void namenNurInGrossKleinschreibung();
     void stockenderStick();
+    void stickAntwortetVonAnfangAnNicht();
 
 private:
     QList<TLaufwerk> UnsereLaufwerke() const {
@@ -419,6 +420,51 @@ void TstDatentraeger::stockenderStick() {
     }
     QVERIFY(Form.Gesichert());
     QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), Muster(40 * 1024 * 1024, 2));
+    Form.reject();
+}
+
+// A stick that stops answering after the scan, before the run touches it: "Abbrechen" ends the run at once, and
+// the message says that nothing was backed up, naming no copy in progress.
+void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
+    if (!FExFat)
+        QSKIP(qPrintable(QStringLiteral("no exFAT volume: %1").arg(FExFatFehlt)));
+    const pid_t Fuse = FExFat->FuseProzess();
+    QVERIFY(Fuse > 0);
+    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Muster(5000, 1)));
+    TSichernForm Form;
+    Form.SichernS = true;
+    Form.DatenOrdner = Daten();
+    Form.LaufwerksQuelle = [this] {
+        TLaufwerk Stick;
+        Stick.Wurzel = FExFat->Wurzel();
+        Stick.Art = TLaufwerksArt::Wechsel;
+        Stick.Name = QStringLiteral("EXFAT");
+        Stick.BereitS = true;
+        return QList<TLaufwerk>{Stick};
+    };
+    Form.show();
+    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QCOMPARE(::kill(Fuse, SIGSTOP), 0);
+    bool AngehaltenS = true;
+    const auto Weiter = qScopeGuard([&] {
+        if (AngehaltenS)
+            ::kill(Fuse, SIGCONT);
+    });
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Ok);
+        Form.Button1->click();
+        QVERIFY(Form.Laeuft());
+        Form.Button3->click();
+        QVERIFY(LaufAbwarten(Form, 10000));
+        QCOMPARE(Helfer.Texte,
+                 QStringList{QStringLiteral("Die Sicherung wurde abgebrochen.\r\nEs wurde keine Datei gesichert.\r\n"
+                                            "Das Laufwerk \"%1SgvDaten/\" antwortet nicht. Ziehen Sie es erst ab, wenn "
+                                            "es wieder antwortet.")
+                                 .arg(FExFat->Wurzel())});
+    }
+    QCOMPARE(::kill(Fuse, SIGCONT), 0);
+    AngehaltenS = false;
     Form.reject();
 }
 
