@@ -2,6 +2,7 @@
 
 #include "app/Einstellungen.h"
 #include "app/Meldungen.h"
+#include "dialogs/Meldungsfenster.h"
 #include "data/Kalender.h"
 #include "data/Klassendatei.h"
 #include "data/Namen.h"
@@ -516,12 +517,10 @@ void TForm1::AktOrdner(int Nr, bool MeldungS) {
 }
 
 bool TForm1::SpeicherFrageOk() {
-    const auto Antwort = Meldungen::JaNeinAbbrechen(
-        this, QStringLiteral("Sollen die vorgenommenen Änderungen in der Klasse \"%1\" gespeichert werden?")
-                  .arg(Daten.Klasse));
-    if (Antwort == QMessageBox::Yes)
+    const TSpeicherAntwort Antwort = SpeicherFrage(this, Daten.Klasse);
+    if (Antwort == TSpeicherAntwort::Speichern)
         Speichern();
-    return Antwort == QMessageBox::Yes || Antwort == QMessageBox::No;
+    return Antwort != TSpeicherAntwort::Abbrechen;
 }
 
 bool TForm1::FormCloseQuery() {
@@ -634,12 +633,10 @@ TForm1::TKlassenOeffnen TForm1::KlasseOeffnen(const QString &APfad) {
     if (!Neu.LoadFromFile(APfad, true))
         return TKlassenOeffnen::NichtGeladen;
     if (MenuDateiSpeichern->isEnabled()) {
-        const auto Antwort = Meldungen::JaNeinAbbrechen(
-            this, QStringLiteral("Sollen die vorgenommenen Änderungen in der Klasse \"%1\" gespeichert werden?")
-                      .arg(Daten.Klasse));
-        if (Antwort != QMessageBox::Yes && Antwort != QMessageBox::No)
+        const TSpeicherAntwort Antwort = SpeicherFrage(this, Daten.Klasse);
+        if (Antwort == TSpeicherAntwort::Abbrechen)
             return TKlassenOeffnen::Abgebrochen;
-        if (Antwort == QMessageBox::Yes) {
+        if (Antwort == TSpeicherAntwort::Speichern) {
             Speichern();
             // What was just saved is what the user opens.
             if (Gross(FFilename) == Gross(APfad))

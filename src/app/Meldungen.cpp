@@ -22,9 +22,4 @@ bool JaNein(QWidget *AEltern, const QString &AText) {
     return Zeigen(AEltern, QMessageBox::Question, AText, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
            QMessageBox::Yes;
 }
-
-QMessageBox::StandardButton JaNeinAbbrechen(QWidget *AEltern, const QString &AText) {
-    return Zeigen(AEltern, QMessageBox::Question, AText, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                  QMessageBox::Yes);
-}
 } // namespace Meldungen

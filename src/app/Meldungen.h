@@ -16,8 +16,7 @@ void Fehler(QWidget *AEltern, const QString &AText);
 void Info(QWidget *AEltern, const QString &AText);
 // Question icon, Yes and No; true for Yes.
 bool JaNein(QWidget *AEltern, const QString &AText);
-// Question icon, Yes, No and Cancel.
-QMessageBox::StandardButton JaNeinAbbrechen(QWidget *AEltern, const QString &AText);
+// The save question is SpeicherFrage (dialogs/Meldungsfenster.h), shared with the dialogs.
 } // namespace Meldungen
 
 // Shows the data core's messages (unknown or damaged file, failed save) as error boxes over AEltern.

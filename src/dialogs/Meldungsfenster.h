@@ -12,6 +12,11 @@ class QWidget;
 QMessageBox::StandardButton MeldungZeigen(QWidget *AEltern, QMessageBox::Icon AIcon, const QString &AText,
                                           QMessageBox::StandardButtons AKnoepfe, QMessageBox::StandardButton AVorgabe);
 
+// The question asked wherever unsaved changes of the open class AKlasse would otherwise be lost: Yes saves (the
+// default), No discards, Cancel or Escape keeps everything as it is.
+enum class TSpeicherAntwort { Speichern, Verwerfen, Abbrechen };
+TSpeicherAntwort SpeicherFrage(QWidget *AEltern, const QString &AKlasse);
+
 // Makes a shown window that is larger than the screen fit: its font steps down by a tenth at a time (not below
 // 6 points), and the window is placed anew on the screen. Returns whether it fits now.
 bool AufBildschirmVerkleinern(QWidget *AFenster);

@@ -306,15 +306,11 @@ bool TNeuForm::KlasseErstellenOk() {
     }
 
     if (SpeichernS) {
-        const QMessageBox::StandardButton Antwort =
-            Frage(QMessageBox::Question,
-                  QStringLiteral("Sollen die vorgenommenen Änderungen in der Klasse \"%1\" gespeichert werden?")
-                      .arg(DatenRef->Klasse),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (Antwort != QMessageBox::Yes && Antwort != QMessageBox::No)
+        const TSpeicherAntwort Antwort = SpeicherFrage(this, DatenRef->Klasse);
+        if (Antwort == TSpeicherAntwort::Abbrechen)
             return false;
         // A failed save has told the user already; the switch goes on either way.
-        if (Antwort == QMessageBox::Yes && KlasseSpeichern(*DatenRef, *SaveDatenRef, DatenRef->Filename, SikS))
+        if (Antwort == TSpeicherAntwort::Speichern && KlasseSpeichern(*DatenRef, *SaveDatenRef, DatenRef->Filename, SikS))
             SpeichernS = false;
     }
 

@@ -3,6 +3,7 @@
 #include "app/Meldungen.h"
 #include "app/Haupt.h"
 #include "app/Sprache.h"
+#include "dialogs/Meldungsfenster.h"
 #include "dialogs/Hintergrund.h"
 #include "dialogs/Menuezugang.h"
 #include "dialogs/Schriftdialog.h"
@@ -678,7 +679,7 @@ void TstHaupt::deutscheKnoepfe() {
             Knoepfe.append(Box->button(Knopf)->text());
         Box->button(QMessageBox::Cancel)->click();
     });
-    Meldungen::JaNeinAbbrechen(nullptr, QStringLiteral("Frage"));
+    SpeicherFrage(nullptr, QStringLiteral("5a"));
     QCOMPARE(Knoepfe, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
 }
 
