@@ -2,8 +2,6 @@
 
 #include "data/Heute.h"
 #include "data/Kalender.h"
-#include "data/Klassendatei.h"
-#include "data/Meldung.h"
 #include "data/Namen.h"
 
 #include <QDate>
@@ -239,15 +237,4 @@ bool TDaten::Ident(const TDaten &ADaten) const {
         if (!Fach(Nr).Ident(ADaten.Fach(Nr)))
             return false;
     return true;
-}
-
-bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
-    const TLadeErgebnis Ergebnis = KlasseLaden(AFilename, *this);
-    if (FehlerMeldungS) {
-        if (Ergebnis == TLadeErgebnis::UnbekanntesFormat)
-            FehlerMelden(MeldungUnbekanntesFormat(AFilename));
-        else if (Ergebnis == TLadeErgebnis::Beschaedigt)
-            FehlerMelden(MeldungBeschaedigt(AFilename));
-    }
-    return Ergebnis == TLadeErgebnis::Gelesen;
 }

@@ -274,6 +274,17 @@ bool KlasseSchreiben(const TDaten &ADaten, QIODevice &AGeraet) {
     return Schreiber.Ok();
 }
 
+bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
+    const TLadeErgebnis Ergebnis = KlasseLaden(AFilename, *this);
+    if (FehlerMeldungS) {
+        if (Ergebnis == TLadeErgebnis::UnbekanntesFormat)
+            FehlerMelden(MeldungUnbekanntesFormat(AFilename));
+        else if (Ergebnis == TLadeErgebnis::Beschaedigt)
+            FehlerMelden(MeldungBeschaedigt(AFilename));
+    }
+    return Ergebnis == TLadeErgebnis::Gelesen;
+}
+
 bool TDaten::SaveToFile(const QString &AFilename) {
     if (AFilename.isEmpty())
         return false;
