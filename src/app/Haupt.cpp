@@ -162,7 +162,10 @@ void TForm1::FormCreate() {
     WiederherstellungEinrichten();
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1Timer();
+        FGestartetS = true;
+    });
 
     MenuesAnlegen();
     KontextmenuesAnlegen();

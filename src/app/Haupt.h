@@ -204,6 +204,8 @@ public:
     TTextfenster *HistoryFenster() const;
     // The guide's window opened from this window, null while none is open.
     TTextfenster *AnleitungsFenster() const;
+    // True once the start-up step after the first showing has run to its end.
+    bool Gestartet() const { return FGestartetS; }
     // Opens the guide for the window AFenster: from this window a window of its own beside it, from a dialog or
     // message box a modal window over it, at that dialog's section where the guide has one.
     void AnleitungZeigen(QWidget *AFenster);
@@ -294,6 +296,7 @@ private:
     void OrdnerMarkeSetzen(int Nr);
     bool IsClosing = false;
     bool FGezeigt = false;
+    bool FGestartetS = false;
     bool FTextWirdGeaendert = false;
     int FPiepser = 0;
     TSchrift FSchrift;

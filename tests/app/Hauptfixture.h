@@ -81,7 +81,8 @@ protected:
         if (AHelfer)
             if (!QTest::qWaitFor([AHelfer] { return AHelfer->Offen() == 0; }, 5000))
                 qWarning("Die erwarteten Dialoge kamen nicht.");
-        QTest::qWait(60);
+        if (!QTest::qWaitFor([&Form] { return Form->Gestartet(); }, 5000))
+            qWarning("Der Startschritt lief nicht zu Ende.");
         return Form;
     }
     QString DatenOrdner() const { return FOrdner->path() + QStringLiteral("/prog/Stundolog/"); }
