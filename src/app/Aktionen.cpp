@@ -6,7 +6,6 @@
 #include "app/Haupt.h"
 
 #include "app/Meldungen.h"
-#include "data/Heute.h"
 #include "data/Kalender.h"
 #include "data/Klassendatei.h"
 #include "data/Namen.h"
@@ -31,8 +30,6 @@ QString NeuCaption(int AModus) {
     }
 }
 } // namespace
-
-qint32 TForm1::HeuteTag() const { return HeuteFest != 0 ? HeuteFest : Heute(); }
 
 void TForm1::MenuAktNeueWocheClick(int ATag) {
     int Modus = ATag;

@@ -3,6 +3,7 @@
 #include "app/Einstellungen.h"
 #include "app/Meldungen.h"
 #include "dialogs/Meldungsfenster.h"
+#include "data/Heute.h"
 #include "data/Kalender.h"
 #include "data/Klassendatei.h"
 #include "data/Namen.h"
@@ -48,7 +49,6 @@ TOrte TOrte::System() { return {::ProgrammOrdner(), ::EigeneDateien()}; }
 
 namespace {
 const QString KeinName = QStringLiteral("KeinName");
-const QString DatenOrdnerName = QStringLiteral("Stundolog/");
 
 // 1234567 as 1.234.567.
 QString MitPunkten(int AZahl) {
@@ -237,6 +237,8 @@ void TForm1::SetFilename(const QString &AValue) {
     // Also the name a screen reader gives the minimised window.
     setWindowIconText(windowTitle());
 }
+
+qint32 TForm1::HeuteTag() const { return HeuteFest != 0 ? HeuteFest : Heute(); }
 
 int TForm1::EintragCount() const {
     if (Daten.Count() == 0 || FFachNr <= 0 || FFachNr > Daten.Count())
@@ -475,50 +477,6 @@ void TForm1::SicherungsErinnerungZeigen() {
         SetStatusText(Erinnerung);
 }
 
-bool TForm1::ProgrammordnerNutzbar() const {
-    const QString Datenordner = FOrte.ProgrammOrdner + DatenOrdnerName;
-    return QFileInfo(Datenordner).isDir() ? OrdnerBeschreibbar(Datenordner) : OrdnerBeschreibbar(FOrte.ProgrammOrdner);
-}
-
-QString TForm1::GetAktOrdner() const {
-    if (MenuEinstEigeneDateien->isChecked())
-        return FOrte.EigeneDateien + DatenOrdnerName;
-    return FOrte.ProgrammOrdner + DatenOrdnerName;
-}
-
-void TForm1::OrdnerMarkeSetzen(int Nr) {
-    FOrdnerMarke = Nr;
-    MenuEinstEigeneDateien->setChecked(Nr == 1);
-    MenuEinstProgrammordner->setChecked(Nr == 2);
-}
-
-void TForm1::AktOrdner(int Nr, bool MeldungS) {
-    const int Gewaehlt = Nr == 1 ? 1 : 2;
-    const int Andere = Nr == 1 ? 2 : 1;
-    if (FOrdnerMarke == Gewaehlt)
-        return;
-    if (MeldungS) {
-        if (Daten.Count() > 0 &&
-            !Meldungen::JaNein(this, QStringLiteral("Wenn der aktuelle Datenordner gewechselt werden soll, muss die "
-                                                    "geöffnete Datei geschlossen werden.\r\nSoll die aktuelle Datei "
-                                                    "jetzt geschlossen und der Ordner gewechselt werden?")))
-            return;
-        OrdnerEntfernenWennLeer(OrdnerTeil(FFilename));
-    }
-    OrdnerMarkeSetzen(Gewaehlt);
-    if (!MeldungS) {
-        SetFilename(GetAktOrdner());
-        return;
-    }
-    Klick(MenuDateiClose);
-    if (!HatFilenameTeil(FFilename)) {
-        SetFilename(GetAktOrdner());
-        Timer1Timer();
-    } else {
-        OrdnerMarkeSetzen(Andere);
-    }
-}
-
 bool TForm1::SpeicherFrageOk() {
     const TSpeicherAntwort Antwort = SpeicherFrage(this, Daten.Klasse);
     if (Antwort == TSpeicherAntwort::Speichern)
@@ -569,89 +527,6 @@ void TForm1::NachrichtVerarbeiten(int ANummer) {
 // ---------------------------------------------------------------------------------------------------------
 // Commands of the "&Datei" menu
 
-void TForm1::MenuDateiSpeichernClick() { Speichern(); }
-
-void TForm1::MenuDateiCloseClick() {
-    if (MenuDateiSpeichern->isEnabled() && !SpeicherFrageOk())
-        return;
-    Daten.Clear();
-    SaveDaten.Clear();
-    WiederherstellungEntfernen();
-    SetFilename(OrdnerTeil(FFilename));
-    FEintragNr = 0;
-    SetFachNr(0);
-    SetEintragNr(0);
-    SetFocus(1, true);
-    RegistryLadenSpeichern(false);
-}
-
-void TForm1::MenuDateiBeendenClick() { close(); }
-
-void TForm1::MenuDateiLadenClick() {
-    DateiMenuUpdate();
-    FWochenlisteForm->setWindowTitle(QStringLiteral("Lade Klasse"));
-    FWochenlisteForm->SetListenName(QStringLiteral("Klassen"));
-    FWochenlisteForm->SchriftartZuweisen(FSchrift, FHintergrund);
-    const TKlassenListe Klassen = KlassenListe(FFilename);
-    if (Klassen.empty()) {
-        KeineKlasseMelden();
-        return;
-    }
-    QStringList Zeilen;
-    // The open class's own file; only where it is not listed, the first line of its name (two files may hold
-    // the same class name).
-    int Auswahl = Daten.Count() > 0 ? KlassenZeileDerDatei(Klassen, FFilename) : 0;
-    for (const TKlassenEintrag &Eintrag : Klassen) {
-        if (Auswahl < 0 && Gross(Eintrag.Text) == Gross(Edit1->text()))
-            Auswahl = static_cast<int>(Zeilen.size());
-        Zeilen.append(Eintrag.Text);
-    }
-    FWochenlisteForm->Fuellen(Zeilen, Auswahl);
-    if (FWochenlisteForm->exec() != QDialog::Accepted)
-        return;
-    const int Gewaehlt = FWochenlisteForm->ListBox1->currentRow();
-    if (Gewaehlt < 0 || Gewaehlt >= static_cast<int>(Klassen.size()))
-        return;
-    const TKlassenOeffnen Ergebnis = KlasseOeffnen(Klassen[static_cast<std::size_t>(Gewaehlt)].Daten.Filename);
-    if (Ergebnis == TKlassenOeffnen::Abgebrochen)
-        return;
-    if (Ergebnis == TKlassenOeffnen::Geladen) {
-        FFachNr = 0;
-        SetFachNr(1);
-        SetEintragNr(EintragCount());
-    }
-    SetFocus(1, true);
-}
-
-void TForm1::KeineKlasseMelden() {
-    if (Daten.Count() > 0)
-        Meldungen::Info(this, QStringLiteral("Es wurde noch keine Klasse gespeichert!"));
-    else if (Meldungen::JaNein(this, QStringLiteral("Es wurde noch keine Klasse gespeichert!\r\nSoll jetzt eine neue "
-                                                     "Klasse erstellt werden?")))
-        Klick(MenuAktNeueKlasse);
-}
-
-TForm1::TKlassenOeffnen TForm1::KlasseOeffnen(const QString &APfad) {
-    TDaten Neu;
-    if (!Neu.LoadFromFile(APfad, true))
-        return TKlassenOeffnen::NichtGeladen;
-    if (MenuDateiSpeichern->isEnabled()) {
-        const TSpeicherAntwort Antwort = SpeicherFrage(this, Daten.Klasse);
-        if (Antwort == TSpeicherAntwort::Abbrechen)
-            return TKlassenOeffnen::Abgebrochen;
-        if (Antwort == TSpeicherAntwort::Speichern) {
-            Speichern();
-            // What was just saved is what the user opens.
-            if (Gross(FFilename) == Gross(APfad))
-                Neu.LoadFromFile(APfad, true);
-        }
-    }
-    Daten.Assign(Neu);
-    SaveDaten.Assign(Neu);
-    SetFilename(Neu.Filename);
-    return TKlassenOeffnen::Geladen;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // The two buttons
 
@@ -699,122 +574,3 @@ bool TForm1::event(QEvent *AEvent) {
     return QMainWindow::event(AEvent);
 }
 
-bool TForm1::KontrastFrageOk(bool AHintergrundS) {
-    const double Kontrast = Kontrastverhaeltnis(FSchrift.Farbe, FHintergrund);
-    return Kontrast >= LesbarerKontrast ||
-           Meldungen::JaNein(this, QStringLiteral("Die Schrift ist auf diesem Hintergrund schwer zu lesen (Kontrast "
-                                                  "%1 : 1, empfohlen sind mindestens 4,5 : 1).\r\nSoll %2 "
-                                                  "trotzdem verwendet werden?")
-                                       .arg(QLocale(QLocale::German).toString(Kontrast, 'f', 1),
-                                            AHintergrundS ? QStringLiteral("dieser Hintergrund")
-                                                          : QStringLiteral("diese Schriftfarbe")));
-}
-
-void TForm1::RegistryLadenSpeichern(bool LadenS) {
-    const std::unique_ptr<QSettings> Speicher = EinstellungenOeffnen();
-    if (LadenS) {
-        TEinstellungen Werte;
-        if (!EinstellungenLesen(*Speicher, Werte)) {
-            // The store cannot be opened: the program still works with the defaults, and tells nobody.
-            Werte = TEinstellungen();
-        }
-        // An installed program's own folder cannot take the data: the documents folder does, on the first start
-        // without a word, later once with a notice (the choice is stored with the settings from then on).
-        int Ordner = Werte.AktOrdner == 1 ? 1 : 2;
-        const bool UmzugS = Ordner == 2 && !ProgrammordnerNutzbar() && !FOrte.EigeneDateien.isEmpty();
-        if (UmzugS)
-            Ordner = 1;
-        AktOrdner(Ordner, false);
-        // Said at the start-up step; the settings keep the new choice from the next write on.
-        FOrdnerUmzugMelden = UmzugS && Speicher->contains(QStringLiteral("AktOrdner"));
-        if (Werte.FilenameVorhanden) {
-            SetFilename(GetAktOrdner() + Werte.Filename);
-            FStartFachNr = Werte.StartFachNr;
-            if (!QFileInfo(FFilename).isFile())
-                SetFilename(OrdnerTeil(FFilename));
-        } else {
-            SetFilename(GetAktOrdner());
-        }
-        MenuEinstOeffnen->setChecked(Werte.Oeffnen);
-        MenuEinstSounds->setChecked(Werte.Sounds);
-        MenuEinstWochendatum->setChecked(Werte.Wochendatum);
-        MenuEinstSik->setChecked(Werte.Sik);
-        SetWochendatum(MenuEinstWochendatum->isChecked());
-        FSchrift.Font = SchriftAusEinstellungen(Werte);
-        FFontColor = Werte.FontColor;
-        FFontCharSet = Werte.FontCharSet;
-        SetHintergrundNr(Werte.HintColor);
-        return;
-    }
-    TEinstellungen Werte;
-    Werte.AktOrdner = MenuEinstProgrammordner->isChecked() ? 2 : 1;
-    Werte.FilenameVorhanden = true;
-    Werte.Filename = HatFilenameTeil(FFilename) ? FFilename.mid(OrdnerTeil(FFilename).size()) : QString();
-    Werte.StartFachNr = FFachNr;
-    Werte.HintColor = HintergrundNr();
-    Werte.Oeffnen = MenuEinstOeffnen->isChecked();
-    Werte.Sounds = MenuEinstSounds->isChecked();
-    Werte.Wochendatum = MenuEinstWochendatum->isChecked();
-    Werte.Sik = MenuEinstSik->isChecked();
-    Werte.FontColor = FFontColor;
-    Werte.FontCharSet = FFontCharSet;
-    SchriftInEinstellungen(FSchrift.Font, FSchrift.Farbe, IstSystemfarbe(FFontColor), Werte);
-    EinstellungenSchreiben(*Speicher, Werte);
-}
-
-void TForm1::MenuEinstMenusClick(int ATag) {
-    QAction *Punkt = ATag == 1 ? MenuEinstOeffnen
-                     : ATag == 2 ? MenuEinstSounds
-                     : ATag == 3 ? MenuEinstWochendatum
-                                 : MenuEinstSik;
-    Punkt->setChecked(!Punkt->isChecked());
-    if (ATag == 3) {
-        SetWochendatum(Punkt->isChecked());
-        if (FEintragNr > 0) {
-            Edit3->setText(WochenText(Daten.Fach(FFachNr - 1).WochenDaten.at(FEintragNr - 1).Datum));
-            SetFocus(3, true);
-        }
-    }
-    RegistryLadenSpeichern(false);
-}
-
-void TForm1::MenuEinstOrdnerClick(int ATag) { AktOrdner(ATag, true); }
-
-void TForm1::MenuAnsSchriftartClick() {
-    QPointer<QWidget> Gemerkt = QApplication::focusWidget();
-    TSchrift Neu = FSchrift;
-    bool SystemFarbeS = IstSystemfarbe(FFontColor);
-    if (TSchriftDialog::Waehlen(this, Neu, SystemFarbeS)) {
-        // The colour as the settings store it ("Automatisch" as the system's window text colour); the colour drawn
-        // follows from that value, as when the settings are read.
-        const quint32 VorherFarbe = FFontColor;
-        TEinstellungen Werte;
-        SchriftInEinstellungen(Neu.Font, Neu.Farbe, SystemFarbeS, Werte);
-        FFontColor = Werte.FontColor;
-        FSchrift.Font = Neu.Font;
-        SetHintergrundNr(HintergrundNr());
-        // A colour the font hardly stands out with is kept only when the user says so; else the font stays new and
-        // the colour as it was.
-        if (!KontrastFrageOk(false)) {
-            FFontColor = VorherFarbe;
-            SetHintergrundNr(HintergrundNr());
-        }
-        RegistryLadenSpeichern(false);
-    }
-    if (Gemerkt && Gemerkt->isVisible() && Gemerkt->isEnabled())
-        Gemerkt->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::MenuAnsHintergrundClick() {
-    const int Vorher = HintergrundNr();
-    FHintergrundForm->SchriftartZuweisen(FSchrift, FHintergrund);
-    if (FHintergrundForm->exec() != QDialog::Accepted)
-        return;
-    SetHintergrundNr(FHintergrundForm->HintergrundNr());
-    // A background the font colour hardly stands out on is kept only when the user says so.
-    if (!KontrastFrageOk(true)) {
-        SetHintergrundNr(Vorher);
-        return;
-    }
-    RegistryLadenSpeichern(false);
-}
