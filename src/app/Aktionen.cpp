@@ -52,13 +52,10 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
     Neu->WochenZuweisen(Tag, WochenMontag(Tag));
     Neu->SetModus(Modus);
     Neu->Pfad = OrdnerTeil(FFilename);
-    if (Modus == 3) {
-        Neu->Edit1->clear();
-        Neu->Edit2->clear();
-    } else {
-        Neu->Edit1->setText(Daten.Klasse);
-        Neu->Edit2->setText(Modus != 2 && FFachNr != 0 ? Daten.Fach(FFachNr - 1).Fachname : QString());
-    }
+    if (Modus == 3)
+        Neu->NamenZuweisen(QString(), QString());
+    else
+        Neu->NamenZuweisen(Daten.Klasse, Modus != 2 && FFachNr != 0 ? Daten.Fach(FFachNr - 1).Fachname : QString());
     if (Neu->exec() != QDialog::Accepted)
         return;
 
@@ -70,14 +67,14 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
         break;
     case 2:
         FEintragNr = 0;
-        SetFachNr(Daten.FindeFachNr(Neu->Edit2->text()) + 1);
+        SetFachNr(Daten.FindeFachNr(Neu->Fachname()) + 1);
         SetEintragNr(FFachNr > 0 ? Daten.Fach(FFachNr - 1).FindeDatumNr(Woche) + 1 : 0);
         SetFocus(2, true);
         break;
     default: {
         SetFilename(Daten.Filename);
         FEintragNr = 0;
-        const int FachNr = Daten.FindeFachNr(Neu->Edit2->text());
+        const int FachNr = Daten.FindeFachNr(Neu->Fachname());
         SetFachNr(FachNr >= 0 ? FachNr + 1 : 1);
         const int WocheNr = FFachNr > 0 ? Daten.Fach(FFachNr - 1).FindeDatumNr(Woche) : -1;
         SetEintragNr(WocheNr >= 0 ? WocheNr + 1 : EintragCount());
@@ -91,7 +88,7 @@ void TForm1::MenuAktWechselnClick() {
     DateiMenuUpdate();
     FFachlisteForm->SchriftartZuweisen(FSchrift, FHintergrund);
     FFachlisteForm->KlassenZuweisen(KlassenListe(FFilename));
-    if (FFachlisteForm->ListBox1->count() == 0) {
+    if (FFachlisteForm->KlassenAnzahl() == 0) {
         KeineKlasseMelden();
         return;
     }
@@ -117,12 +114,12 @@ void TForm1::MenuAktAendernFachKlasseClick(int ATag) {
     TBezeichnungForm *Form = FBezeichnungForm;
     Form->SchriftartZuweisen(FSchrift, FHintergrund);
     Form->setWindowTitle(ATag == 1 ? QStringLiteral("Fachbezeichnung ändern") : QStringLiteral("Klassenbezeichnung ändern"));
-    Form->Label1->setText(ATag == 1 ? QStringLiteral("&Fachbezeichnung:") : QStringLiteral("Klassen&bezeichnung:"));
-    Form->Edit1->setText(ATag == 1 ? Edit2->text() : Edit1->text());
+    Form->NameZuweisen(ATag == 1 ? QStringLiteral("&Fachbezeichnung:") : QStringLiteral("Klassen&bezeichnung:"),
+                       ATag == 1 ? Edit2->text() : Edit1->text());
     for (;;) {
         if (Form->exec() != QDialog::Accepted)
             return;
-        const QString Name = Form->Edit1->text();
+        const QString Name = Form->Name();
         if (ATag == 1) {
             if (Daten.FachnameExistsNr(Name) >= 0) {
                 Meldungen::Info(this, QStringLiteral("Das Fach \"%1\" ist bereits vorhanden!").arg(Name));

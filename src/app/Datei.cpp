@@ -53,7 +53,7 @@ void TForm1::MenuDateiLadenClick() {
     FWochenlisteForm->Fuellen(Zeilen, Auswahl);
     if (FWochenlisteForm->exec() != QDialog::Accepted)
         return;
-    const int Gewaehlt = FWochenlisteForm->ListBox1->currentRow();
+    const int Gewaehlt = FWochenlisteForm->GewaehlteZeile();
     if (Gewaehlt < 0 || Gewaehlt >= static_cast<int>(Klassen.size()))
         return;
     const TKlassenOeffnen Ergebnis = KlasseOeffnen(Klassen[static_cast<std::size_t>(Gewaehlt)].Daten.Filename);

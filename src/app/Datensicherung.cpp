@@ -27,9 +27,9 @@ void TForm1::MenuDatenMenusClick(int ATag) {
     Form->SchriftartZuweisen(FSchrift, FHintergrund);
     Form->DatenOrdner = OrdnerTeil(FFilename);
     Form->SichernS = SichernS;
-    Form->setWindowTitle(SichernS ? QStringLiteral("Datendateien sichern nach")
-                                  : QStringLiteral("Datendateien wiederherstellen von"));
-    KnopfTextZuweisen(Form->Button1, SichernS ? QStringLiteral("&Sichern") : QStringLiteral("&Wiederherstellen"));
+    Form->BeschriftungZuweisen(SichernS ? QStringLiteral("Datendateien sichern nach")
+                                        : QStringLiteral("Datendateien wiederherstellen von"),
+                               SichernS ? QStringLiteral("&Sichern") : QStringLiteral("&Wiederherstellen"));
     Form->exec();
     // The reminder of the next start counts from here.
     if (SichernS && Form->Gesichert())

@@ -283,7 +283,7 @@ void TForm1::AnleitungZeigen(QWidget *AFenster) {
     Orte.Wiederherstellung = Wiederherstellungsordner();
     const Anleitung::TText Text = Anleitung::Erstellen(
         {MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuAns, MenuEinst, MenuHilfe},
-        FReAnsichtForm ? FReAnsichtForm->PopupMenu1 : nullptr, Orte);
+        FReAnsichtForm ? FReAnsichtForm->Kontextmenue() : nullptr, Orte);
     const int Zeile = Text.Zeile(Anleitung::AbschnittFuer(AFenster, Text));
     const QString Titel = QStringLiteral("Bedienungsanleitung");
     if (AFenster == this || !AFenster) {

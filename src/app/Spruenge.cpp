@@ -94,6 +94,6 @@ void TForm1::MenuSprungGeheClick() {
     FWochenlisteForm->Fuellen(Liste, EintragCount() - FEintragNr);
     if (FWochenlisteForm->exec() != QDialog::Accepted)
         return;
-    SetEintragNr(static_cast<int>(Liste.size()) - FWochenlisteForm->ListBox1->currentRow());
+    SetEintragNr(static_cast<int>(Liste.size()) - FWochenlisteForm->GewaehlteZeile());
     SetFocus(3, true);
 }

@@ -113,6 +113,11 @@ void TSichernForm::CaptionZuweisen() {
     KnopfTextZuweisen(Button3, QStringLiteral("S&chließen"));
 }
 
+void TSichernForm::BeschriftungZuweisen(const QString &ATitel, const QString &AKnopf) {
+    setWindowTitle(ATitel);
+    KnopfTextZuweisen(Button1, AKnopf);
+}
+
 void TSichernForm::SchriftartZuweisen(const TSchrift &ASchrift, const QColor &AHintergrund) {
     ::SchriftartZuweisen(this, ASchrift, AHintergrund);
 }

@@ -39,6 +39,8 @@ public:
     TLaufwerksQuelle LaufwerksQuelle;
 
     void CaptionZuweisen();
+    // The caption and the action button's text of the mode the opener chose.
+    void BeschriftungZuweisen(const QString &ATitel, const QString &AKnopf);
     void SchriftartZuweisen(const TSchrift &ASchrift, const QColor &AHintergrund);
     void SchalterEinrichten();
     void FensterEinrichten();

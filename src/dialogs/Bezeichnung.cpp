@@ -76,3 +76,12 @@ void TBezeichnungForm::showEvent(QShowEvent *AEvent) {
 void TBezeichnungForm::Edit1Change() {
     Button1->setEnabled(!Trimmen(Edit1->text()).isEmpty());
 }
+
+void TBezeichnungForm::NameZuweisen(const QString &ABeschriftung, const QString &AName) {
+    Label1->setText(ABeschriftung);
+    Edit1->setText(AName);
+}
+
+QString TBezeichnungForm::Name() const {
+    return Edit1->text();
+}

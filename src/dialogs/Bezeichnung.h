@@ -23,7 +23,12 @@ public:
     // Every way of closing ends here: OK, Cancel, Esc and the close box.
     void done(int AErgebnis) override;
 
-    // The opener sets Label1's text; Edit1's accessible name follows it when the dialog shows.
+    // The field's label (with its access key) and the name it starts with; the field's accessible name follows the
+    // label when the dialog shows.
+    void NameZuweisen(const QString &ABeschriftung, const QString &AName);
+    // The name as the user left it.
+    QString Name() const;
+
     QLabel *Label1;
     QLineEdit *Edit1;
     QPushButton *Button1;

@@ -206,3 +206,7 @@ bool TFachlisteForm::eventFilter(QObject *AObjekt, QEvent *AEvent) {
 void TFachlisteForm::ListBox1Enter() {
     Button1->setEnabled(ListBox1->count() > 0 && ListBox2->count() > 0);
 }
+
+int TFachlisteForm::KlassenAnzahl() const {
+    return ListBox1->count();
+}

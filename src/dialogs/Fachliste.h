@@ -37,6 +37,8 @@ public:
     const TKlassenEintrag *GewaehlteKlasse() const;
     // The position of the selected subject in that class's subject list, -1 for none.
     int FachIndex() const;
+    // How many classes the class list offers.
+    int KlassenAnzahl() const;
 
     QListWidget *ListBox1;
     QListWidget *ListBox2;

@@ -167,6 +167,15 @@ void TNeuForm::WochenZuweisen(qint32 ADatum, qint32 AWoche) {
     ListBox1Enter();
 }
 
+void TNeuForm::NamenZuweisen(const QString &AKlasse, const QString &AFachname) {
+    Edit1->setText(AKlasse);
+    Edit2->setText(AFachname);
+}
+
+QString TNeuForm::Fachname() const {
+    return Edit2->text();
+}
+
 qint32 TNeuForm::Datum(int ANr) const {
     // The current entry is the selected one; it stays the chosen week even if a click took its selection away.
     const int Nr = ANr == -1 ? ListBox2->currentRow() : ANr;

@@ -37,6 +37,10 @@ public:
     // 1 new week, 2 new subject, 3 new class; other numbers are forced into 1..3. Decides which names can be edited
     // and, while the dialog is visible, where the focus goes (years, subject, class).
     int Modus() const { return FModus; }
+    // The names the dialog starts with: the class and the subject (empty for a new class or subject).
+    void NamenZuweisen(const QString &AKlasse, const QString &AFachname);
+    // The subject name as the user left it.
+    QString Fachname() const;
     void SetModus(int AModus);
 
     // The years 2005 to the current year (of HeuteTag) + 10; AJahr is selected (none when it is not listed), 0 the

@@ -76,6 +76,8 @@ public:
     QPushButton *Button2; // "S&peichern..."
     QPushButton *Button3; // "&Schließen"
     QMenu *PopupMenu1;
+    // The text box's context menu, for the guide's list of its commands.
+    const QMenu *Kontextmenue() const { return PopupMenu1; }
     QAction *PuSeitenumbruch;
     QAction *PuSeitenumbruchEntfernen;
     QAction *PuKopieren;

@@ -97,3 +97,7 @@ bool TWochenlisteForm::eventFilter(QObject *AObjekt, QEvent *AEvent) {
 void TWochenlisteForm::ListBox1Enter() {
     Button1->setEnabled(ListBox1->count() > 0);
 }
+
+int TWochenlisteForm::GewaehlteZeile() const {
+    return ListBox1->currentRow();
+}
