@@ -8,6 +8,7 @@ STUNDOLOG_PAKETE_RUN=(
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
     libcups2-dev # the print system's answer to a print job
     libgl-dev # Qt6Gui's CMake files look for the OpenGL headers (WrapOpenGL)
+    libxcb1-dev # the desktop's settings on the X server (the switch for event sounds)
 )
 
 # Additionally for the tests, the benchmarks, the end-to-end tests and the fuzz target.
