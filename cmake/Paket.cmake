@@ -27,13 +27,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(STUNDOLOG_LAUFZEIT "qt6-qpa-plugins (>= 6.4), qt6-translations-l10n (>= 6.4)")
 find_program(STUNDOLOG_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(STUNDOLOG_DPKG_SHLIBDEPS)
-  # The linked libraries (libqt6widgets6, libqt6printsupport6, libqt6multimedia6, libqt6network6, ...) with the
+  # The linked libraries (libqt6widgets6, libqt6printsupport6, libcanberra0, libqt6network6, ...) with the
   # versions the program was built against.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${STUNDOLOG_LAUFZEIT}")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6network6 (>= 6.4), libqt6multimedia6 (>= 6.4), ${STUNDOLOG_LAUFZEIT}")
+      "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6network6 (>= 6.4), libcanberra0, ${STUNDOLOG_LAUFZEIT}")
 endif()
 # Wayland sessions without the X11 fallback.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

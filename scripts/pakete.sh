@@ -5,9 +5,11 @@
 # Building and running the program.
 STUNDOLOG_PAKETE_RUN=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+    qt6-base-dev qt6-translations-l10n
+    libcanberra-dev # the week sound as the desktop's event sound, through the sound server
     libcups2-dev # the print system's answer to a print job
     libgl-dev # Qt6Gui's CMake files look for the OpenGL headers (WrapOpenGL)
+    libxcb1-dev # the desktop's settings on the X server (the switch for event sounds)
 )
 
 # Additionally for the tests, the benchmarks, the end-to-end tests and the fuzz target.
@@ -23,6 +25,7 @@ STUNDOLOG_PAKETE_TEST=(
     exfatprogs exfat-fuse # an exFAT stick image, mounted through FUSE without a kernel module
     qt6ct # the desktop's colour schemes (dark, light, high contrast) as Debian themes Qt programs
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
+    pulseaudio pulseaudio-utils libcanberra-pulse # a private sound server that hears the week sound
 )
 
 # Prints the packages of "$@" that are not installed.

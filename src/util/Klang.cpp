@@ -1,16 +1,24 @@
 #include "util/Klang.h"
 
+#include "util/Ereignisklaenge.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QtEndian>
+
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 // Whether AFilename is a complete wave file: a RIFF header, a format chunk, and then a data chunk whose
-// bytes are all there. Qt's loader waits forever for the missing rest of a cut-off or empty file, and
-// the next change of sound would then wait for that loader; such a file is therefore never handed on.
-// Whether Qt can play the format itself it decides on its own, at once.
+// bytes are all there. A cut-off or empty file is never handed on: a player that reads the missing rest
+// would wait for it, or play whatever follows. Whether libcanberra can play the format itself (plain PCM)
+// it decides on its own, at once.
 bool VollstaendigeWelle(const QString &AFilename) {
     QFile Datei(AFilename);
     if (!Datei.open(QIODevice::ReadOnly))
@@ -51,25 +59,112 @@ bool VollstaendigeWelle(const QString &AFilename) {
 }
 } // namespace
 
+// The player's thread. It owns the libcanberra context (made on its first sound, kept for the connection to
+// the sound server) and plays the sounds one after the other, in the order they were asked for. A sound that
+// could not start within a second is dropped: it no longer belongs to the week the user has moved to, and a
+// sound server that hung for a while must not be answered with a burst of old sounds.
+struct TKlang::TSpieler {
+    using TUhr = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds Verfall{1000};
+
+    std::mutex Sperre;
+    std::condition_variable Wecker;
+    std::deque<std::pair<QString, TUhr::time_point>> Warteschlange;
+    bool EndeS = false;
+    bool BeendetS = false; // the thread has left its loop and let go of the context
+    std::thread Faden;
+
+    // Runs in the player's thread; ASpieler keeps the state alive for a thread the owner no longer waits for.
+    static void Laufen(std::shared_ptr<TSpieler> ASpieler) {
+        ca_context *Kontext = nullptr;
+        TEreignisklaenge Desktop;
+        std::unique_lock<std::mutex> Gesperrt(ASpieler->Sperre);
+        for (;;) {
+            ASpieler->Wecker.wait(Gesperrt, [&] { return ASpieler->EndeS || !ASpieler->Warteschlange.empty(); });
+            ASpieler->Verfallene();
+            if (ASpieler->Warteschlange.empty()) {
+                if (ASpieler->EndeS)
+                    break; // asked to end, with nothing left to play
+                continue;
+            }
+            const QByteArray Datei = ASpieler->Warteschlange.front().first.toLocal8Bit();
+            ASpieler->Warteschlange.pop_front();
+            Gesperrt.unlock();
+            if (!Kontext)
+                Kontext = NeuerKontext();
+            if (Kontext)
+                Spielen(Kontext, Datei, Desktop.ErlaubtS());
+            Gesperrt.lock();
+        }
+        Gesperrt.unlock();
+        if (Kontext)
+            ca_context_destroy(Kontext);
+        Gesperrt.lock();
+        ASpieler->BeendetS = true;
+        ASpieler->Wecker.notify_all();
+    }
+
+    // Drops the sounds that waited too long; under the lock.
+    void Verfallene() {
+        const TUhr::time_point Grenze = TUhr::now() - Verfall;
+        while (!Warteschlange.empty() && Warteschlange.front().second < Grenze)
+            Warteschlange.pop_front();
+    }
+
+    static ca_context *NeuerKontext() {
+        ca_context *Kontext = nullptr;
+        if (ca_context_create(&Kontext) != CA_SUCCESS)
+            return nullptr;
+        // How the sound server and its volume controls name the program's sounds.
+        ca_context_change_props(Kontext, CA_PROP_APPLICATION_NAME, "Stundolog", CA_PROP_APPLICATION_ID,
+                                "de.stundolog.Stundolog", CA_PROP_APPLICATION_ICON_NAME, "stundolog", nullptr);
+        return Kontext;
+    }
+
+    // Plays ADatei through the sound server. No event id: with one, libcanberra would first look for a sound of
+    // that name in the desktop's sound theme, and the program's own file is the sound. Never cached in the
+    // server: the file is read at each sound, so a sound the user put in its place is heard at once. A failure
+    // (no sound server, a format libcanberra does not play, event sounds off) stays silent.
+    static void Spielen(ca_context *AKontext, const QByteArray &ADatei, bool AErlaubtS) {
+        const QByteArray Name = QFileInfo(QString::fromLocal8Bit(ADatei)).completeBaseName().toUtf8();
+        ca_context_play(AKontext, 0, CA_PROP_MEDIA_FILENAME, ADatei.constData(), CA_PROP_MEDIA_NAME,
+                        Name.constData(), CA_PROP_EVENT_DESCRIPTION, Name.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
+                        "never", CA_PROP_CANBERRA_ENABLE, AErlaubtS ? "1" : "0", nullptr);
+    }
+};
+
 TKlang::TKlang(QObject *AParent) : QObject(AParent) {}
 
-TKlang::~TKlang() = default;
+TKlang::~TKlang() {
+    if (!FSpieler)
+        return;
+    std::unique_lock<std::mutex> Gesperrt(FSpieler->Sperre);
+    FSpieler->EndeS = true;
+    FSpieler->Wecker.notify_all();
+    // A sound just asked for still reaches a sound server that answers; one that hangs is not waited for.
+    const bool BeendetS =
+        FSpieler->Wecker.wait_for(Gesperrt, std::chrono::milliseconds(500), [this] { return FSpieler->BeendetS; });
+    Gesperrt.unlock();
+    if (BeendetS)
+        FSpieler->Faden.join();
+    else
+        FSpieler->Faden.detach();
+}
 
 void TKlang::WavAbspielen(const QString &AFilename) {
     const QFileInfo Datei(AFilename);
     if (!Datei.isFile() || !VollstaendigeWelle(AFilename))
         return;
-    if (!FEffekt)
-        FEffekt = new QSoundEffect(this);
-    const QUrl Quelle = QUrl::fromLocalFile(Datei.absoluteFilePath());
-    // A file that failed to decode is read again: it may have been replaced since.
-    if (FEffekt->source() == Quelle && FEffekt->status() == QSoundEffect::Error)
-        FEffekt->setSource(QUrl());
-    if (FEffekt->source() != Quelle)
-        FEffekt->setSource(Quelle);
-    // The effect loads the file in the background and starts as soon as it is loaded; play() never
-    // waits, neither for the loading nor for the end of the sound.
-    FEffekt->play();
+    if (!FSpieler) {
+        FSpieler = std::make_shared<TSpieler>();
+        FSpieler->Faden = std::thread(&TSpieler::Laufen, FSpieler);
+    }
+    {
+        const std::lock_guard<std::mutex> Gesperrt(FSpieler->Sperre);
+        FSpieler->Verfallene();
+        FSpieler->Warteschlange.emplace_back(Datei.absoluteFilePath(), TSpieler::TUhr::now());
+    }
+    FSpieler->Wecker.notify_all();
     ++FAbgespielt;
     emit Gestartet(AFilename);
 }

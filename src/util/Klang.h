@@ -3,22 +3,27 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+#include <memory>
 
-// Plays the program's short wave sounds. Playing never waits for the end of the sound, and a sound
-// that cannot be played (no sound device, a damaged or cut-off file) stays silent: no message, no waiting.
+// Plays the program's short wave sounds as the desktop's event sounds: libcanberra hands them to the sound
+// server (PulseAudio or PipeWire), and the desktop's switch for event sounds silences them as it silences every
+// other program's. Playing never waits, neither for the sound server nor for the end of the sound, and a sound
+// that cannot be played (no sound server, a damaged or cut-off file, event sounds switched off) stays silent:
+// no message, no waiting.
 class TKlang : public QObject {
     Q_OBJECT
 
 public:
     explicit TKlang(QObject *AParent = nullptr);
+    // Waits a moment for a sound that was just asked for to reach the sound server, never longer: a sound server
+    // that stopped answering is left to itself.
     ~TKlang() override;
 
     // Starts the wave file AFilename and returns at once. A missing file, or one that is no complete
     // wave file, does nothing.
     void WavAbspielen(const QString &AFilename);
 
-    // How many sounds were started, for the windows' tests that run without a sound device.
+    // How many sounds were started, for the windows' tests that run without a sound server.
     int Abgespielt() const { return FAbgespielt; }
 
 signals:
@@ -26,7 +31,11 @@ signals:
     void Gestartet(const QString &AFilename);
 
 private:
-    // Made on the first sound only: a window that never sounds never opens the audio system.
-    QSoundEffect *FEffekt = nullptr;
+    // The player's own thread with its libcanberra context. libcanberra connects to the sound server and waits
+    // for each stream to be set up, and a sound server that hangs keeps it waiting for half a minute; the
+    // window must never wait with it. Made on the first sound only: a window that never sounds never
+    // starts it.
+    struct TSpieler;
+    std::shared_ptr<TSpieler> FSpieler;
     int FAbgespielt = 0;
 };

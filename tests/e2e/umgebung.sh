@@ -9,6 +9,7 @@
 #
 # runs "/usr/bin/python3 TEST.py STUNDOLOG ARGUMENTS..." in that desktop and ends with its status.
 # A missing tool is an error (status 1) with a message naming it, never a skipped test.
+# STUNDOLOG_E2E_KLANG=1 adds a private sound server (PulseAudio) to that desktop.
 # STUNDOLOG_E2E_BEHALTEN=1 keeps the temporary folder for a look afterwards.
 
 set -u
@@ -75,6 +76,16 @@ if [[ "${1:-}" == --innen ]]; then
     Kinder+=($!)
     Warten 100 xdotool get_num_desktops || Fehler "openbox startet nicht (siehe $Arbeit/openbox.log)"
 
+    # With a sound server: PulseAudio with a sink that plays into nothing, listening in this desktop's runtime
+    # folder, where libcanberra finds it as it finds the user's own server. The test watches its streams.
+    if [[ "${STUNDOLOG_E2E_KLANG:-}" == 1 ]]; then
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-exit \
+            -L "module-native-protocol-unix auth-anonymous=1" -L "module-null-sink sink_name=stille" \
+            >"$Arbeit/pulseaudio.log" 2>&1 &
+        Kinder+=($!)
+        Warten 100 pactl info || Fehler "pulseaudio startet nicht (siehe $Arbeit/pulseaudio.log)"
+    fi
+
     # With a screen reader: Orca, as Debian ships it, speaking through speech-dispatcher into a file. What it
     # speaks is also in its debug file, one "SPEECH OUTPUT" line per utterance; the test reads that file.
     if [[ "${STUNDOLOG_E2E_ORCA:-}" == 1 ]]; then
@@ -118,6 +129,7 @@ fi
 Fehlend=()
 Werkzeuge=(Xvfb setxkbmap openbox xdotool dbus-run-session dbus-daemon gdbus)
 [[ "${STUNDOLOG_E2E_ORCA:-}" == 1 ]] && Werkzeuge+=(orca speech-dispatcher)
+[[ "${STUNDOLOG_E2E_KLANG:-}" == 1 ]] && Werkzeuge+=(pulseaudio pactl)
 for Werkzeug in "${Werkzeuge[@]}"; do
     command -v "$Werkzeug" >/dev/null 2>&1 || Fehlend+=("$Werkzeug")
 done
@@ -134,7 +146,8 @@ elif ! /usr/bin/python3 -c 'import pyatspi' >/dev/null 2>&1; then
 fi
 ((${#Fehlend[@]} == 0)) ||
     Fehler "Werkzeuge fehlen: ${Fehlend[*]} — bitte installieren (Pakete xvfb openbox xdotool dbus" \
-        "libglib2.0-bin at-spi2-core python3-pyatspi x11-xkb-utils orca speech-dispatcher, siehe scripts/pakete.sh)"
+        "libglib2.0-bin at-spi2-core python3-pyatspi x11-xkb-utils orca speech-dispatcher pulseaudio" \
+        "pulseaudio-utils, siehe scripts/pakete.sh)"
 export Registryd
 
 Arbeit=$(mktemp -d /tmp/stundolog-e2e.XXXXXX) || Fehler "kein temporärer Ordner"

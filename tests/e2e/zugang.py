@@ -20,8 +20,9 @@ date and is driven by keys only. For every window it shows, the sweep checks wha
     to the field the command leaves the focus in, and the field's new content is there when it arrives, also
     when the focus already was in that field; nothing changes the field after that event;
   - the status line reads the entry counter and the status text, and a new status text is announced;
-  - with "Sounds ein" every change of the week reads the week sound; with sounds off it stays untouched
-    (seen from outside through inotify: the program reads the sound file each time it plays it).
+  - with "Sounds ein" every change of the week reads the week sound and plays it on the desktop's sound server;
+    with sounds off the file stays untouched and the server silent (seen from outside: through inotify, the
+    program reads the sound file each time it plays it; through the server's report of each new stream).
 
     /usr/bin/python3 zugang.py STUNDOLOG
 
@@ -162,6 +163,51 @@ class Dateiwaechter:
                 if Maske & self.IN_OPEN:
                     self.Zahl += 1
                 Stelle += 16 + Laenge
+
+
+class Klangwaechter:
+    """Counts the streams the desktop's sound server starts (pactl subscribe: a new sink input each)."""
+
+    def __init__(self):
+        self.Prozess = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        os.set_blocking(self.Prozess.stdout.fileno(), False)
+        self.Rest = b""
+        self.Zahl = 0
+        self.Module = set()
+        # Subscribed once it reports a module loaded after it started; what came before it never reports.
+        for Versuch in range(20):
+            if self.schranke(0.5):
+                return
+        raise Abbruch("pactl subscribe meldet nichts")
+
+    def lesen(self):
+        try:
+            Daten = os.read(self.Prozess.stdout.fileno(), 65536) or b""
+        except BlockingIOError:
+            Daten = b""
+        *Zeilen, self.Rest = (self.Rest + Daten).split(b"\n")
+        for Zeile in Zeilen:
+            if Zeile.startswith(b"Event 'new' on sink-input"):
+                self.Zahl += 1
+            elif Zeile.startswith(b"Event 'new' on module"):
+                self.Module.add(Zeile.strip())
+
+    def stroeme(self):
+        """How many streams were started since the watch began, as far as reported."""
+        self.lesen()
+        return self.Zahl
+
+    def schranke(self, Sekunden=10.0):
+        """Waits until every report the server sent before now has been read: loads a module of its own and
+        waits for its report."""
+        Nummer = subprocess.run(["pactl", "load-module", "module-null-sink", "sink_name=schranke%d" % len(self.Module)],
+                                capture_output=True, text=True, check=False).stdout.strip()
+        Bericht = b"Event 'new' on module #" + Nummer.encode()
+        return bool(Nummer) and bool(warten(lambda: self.lesen() or Bericht in self.Module, Sekunden))
+
+    def beenden(self):
+        self.Prozess.kill()
+        self.Prozess.wait()
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -699,11 +745,14 @@ def pruefung(Programm, Prozess, _):
     Wav = os.path.join(os.path.dirname(Programm), "NeueZeile.wav")
     if pruefen(os.path.isfile(Wav), "der Wochenklang liegt beim Programm (%s)" % Wav):
         Waechter = Dateiwaechter(Wav)
+        Klang = Klangwaechter()
         Marke = marke()
         taste("ctrl+Right")
         ansage_pruefen(Rahmen, Marke, Pid, "Woche:", "Sounds aus, Strg+Rechts", W15)
         ereignisse_verarbeiten(1.0)
         pruefen(Waechter.geoeffnet() == 0, "Sounds aus: der Klang bleibt still (%d-mal gelesen)" % Waechter.geoeffnet())
+        pruefen(Klang.schranke(), "der Klangserver meldet, was er spielt")
+        pruefen(Klang.stroeme() == 0, "Sounds aus: der Klangserver spielt nichts (%d Ströme)" % Klang.stroeme())
         if befehl_ueber_menue(Rahmen, "Einstellungen", "Alt+E", "Sounds ein", "Sounds ein") is not None:
             Menue = popup(kopf(Rahmen, "Einstellungen"))
             warten(lambda: not sichtbar(Menue), 5.0)
@@ -712,19 +761,26 @@ def pruefung(Programm, Prozess, _):
                     "'Sounds ein' ist als angehakt zu lesen")
             for Tasten, Woche in (("ctrl+Left", W12), ("alt+Home", W10)):
                 Vorher = Waechter.geoeffnet()
+                VorherStroeme = Klang.stroeme()
                 Marke = marke()
                 taste(Tasten)
                 ansage_pruefen(Rahmen, Marke, Pid, "Woche:", "Sounds ein, " + Tasten, Woche)
                 pruefen(bool(warten(lambda: Waechter.geoeffnet() > Vorher, 5.0)),
-                        "Sounds ein, %s: der Wochenklang wird gespielt" % Tasten)
+                        "Sounds ein, %s: der Wochenklang wird gelesen" % Tasten)
+                pruefen(bool(warten(lambda: Klang.stroeme() > VorherStroeme, 5.0)),
+                        "Sounds ein, %s: der Klangserver spielt den Wochenklang" % Tasten)
             # Sounds off again: the rest of the sweep stays silent.
             if befehl_ueber_menue(Rahmen, "Einstellungen", "Alt+E", "Sounds ein", "Sounds aus") is not None:
                 warten(lambda: not zustaende(Eintrag).contains(pyatspi.STATE_CHECKED), 5.0)
                 pruefen(not zustaende(Eintrag).contains(pyatspi.STATE_CHECKED),
                         "'Sounds ein' ist wieder als nicht angehakt zu lesen")
+        Vorher = Klang.stroeme()
         Marke = marke()
         taste("alt+End")
         ansage_pruefen(Rahmen, Marke, Pid, "Woche:", "Alt+Ende", W15)
+        Klang.schranke()
+        pruefen(Klang.stroeme() == Vorher, "Sounds wieder aus: der Klangserver spielt nichts")
+        Klang.beenden()
 
     schritt("Statustext")
     Marke = marke()

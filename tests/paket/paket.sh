@@ -59,7 +59,7 @@ Feld() { dpkg-deb --field "$Deb" "$1"; }
 [[ "$(Feld Version)" == 1.01 ]] || Fehler "Version ist \"$(Feld Version)\""
 Abhaengig="$(Feld Depends)"
 echo "paket: Depends: $Abhaengig"
-for Paket in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6multimedia6 \
+for Paket in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libcanberra0 \
     qt6-qpa-plugins qt6-translations-l10n libc6 libstdc++6; do
     # The names without versions and alternatives' bars, one a line.
     sed -e 's/ *([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$Abhaengig" | grep -Fqx "$Paket" ||

@@ -1,14 +1,22 @@
 #include "util/Klang.h"
 
+#include "Einstellungsdienst.h"
+#include "Klangserver.h"
+
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
-#include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 const QString WochenKlang = QStringLiteral(STUNDOLOG_RESSOURCEN "/NeueZeile.wav");
@@ -49,32 +57,115 @@ QByteArray Welle(quint16 AFormat, quint16 AKanaele, const QByteArray &ADaten, qi
            WortBytes(16) + "data" + DoppelwortBytes(Laenge) + ADaten;
 }
 
-// A tenth of a second of soft 16-bit samples.
-QByteArray Rauschen() {
-    QByteArray Daten(2 * 2205, '\0');
-    for (qsizetype Nr = 0; Nr < 2205; ++Nr)
+// ASekunden (a tenth unless told) of soft 16-bit samples.
+QByteArray Rauschen(double ASekunden = 0.1) {
+    const qsizetype Werte = qsizetype(22050 * ASekunden);
+    QByteArray Daten(2 * Werte, '\0');
+    for (qsizetype Nr = 0; Nr < Werte; ++Nr)
         qToLittleEndian(qint16((Nr * 7919) % 2001 - 1000), Daten.data() + 2 * Nr);
     return Daten;
 }
 
-// The player of a TKlang, to see how far it got with a file; there is none before the first sound.
-QSoundEffect *Effekt(const TKlang &AKlang) {
-    return AKlang.findChild<QSoundEffect *>();
-}
+// The loudest sample of the week sound that the sound server must play at least: a good part of the file's own
+// peak (above 1/20 of full scale), after the server's resampling.
+constexpr int Hoerbar = 32767 / 40;
+
+// How long a call may take that never waits: far more than it needs, far less than any wait for a server.
+constexpr qint64 Sofort = 200;
+
+// Standard error of this process, into a file while it lives: what libcanberra and libpulse print.
+class TFehlerausgabe {
+public:
+    TFehlerausgabe() {
+        std::fflush(stderr);
+        FAlt = ::dup(2);
+        const int Neu = FDatei.open() ? ::open(qPrintable(FDatei.fileName()), O_WRONLY | O_APPEND) : -1;
+        if (FAlt >= 0 && Neu >= 0)
+            ::dup2(Neu, 2);
+        if (Neu >= 0)
+            ::close(Neu);
+    }
+    ~TFehlerausgabe() { Beenden(); }
+    TFehlerausgabe(const TFehlerausgabe &) = delete;
+    TFehlerausgabe &operator=(const TFehlerausgabe &) = delete;
+
+    // Gives standard error back and returns what was written to it.
+    QByteArray Beenden() {
+        if (FAlt >= 0) {
+            std::fflush(stderr);
+            ::dup2(FAlt, 2);
+            ::close(FAlt);
+            FAlt = -1;
+        }
+        return Inhalt(FDatei.fileName());
+    }
+
+private:
+    QTemporaryFile FDatei;
+    int FAlt = -1;
+};
+
 } // namespace
 
 class TKlangTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void FehlendeDatei_data();
     void FehlendeDatei();
     void SpieltOhneZuWarten();
+    void NenntSichDemServer();
     void SchadhafteDatei_data();
     void SchadhafteDatei();
     void ErsetzteDateiWirdNeuGelesen();
+    void Desktopschalter();
+    void OhneServer();
+    void HaengenderServer();
     void WochenKlangDatei();
+
+private:
+    // Points this process's libpulse at the server AServer (running or not).
+    static void Verbinden(const TKlangserver &AServer) {
+        const QProcessEnvironment Umgebung = AServer.Umgebung();
+        for (const char *Name : {"PULSE_SERVER", "PULSE_COOKIE"})
+            qputenv(Name, Umgebung.value(QString::fromLatin1(Name)).toLocal8Bit());
+    }
+
+    // The test's sound server, started once; or why there is none.
+    std::unique_ptr<TKlangserver> FServer;
+    QString FKeinServer;
 };
+
+// Skips the rest of a test where no sound server could be started here.
+#define MIT_KLANGSERVER()                                                                                              \
+    do {                                                                                                               \
+        if (!FKeinServer.isEmpty())                                                                                    \
+            QSKIP(qPrintable(QStringLiteral("no sound server to hear the sound: ") + FKeinServer));                   \
+    } while (false)
+
+void TKlangTest::initTestCase() {
+    // libcanberra plays through the sound server with its PulseAudio module (PipeWire speaks the same protocol);
+    // without it, it would take ALSA and the server would hear nothing.
+    if (!QFileInfo::exists(QStringLiteral(STUNDOLOG_CANBERRA_MODULE)))
+        FKeinServer = QStringLiteral("libcanberra-pulse is not installed (" STUNDOLOG_CANBERRA_MODULE ")");
+    if (FKeinServer.isEmpty())
+        FKeinServer = TKlangserver::Unmoeglich();
+    if (FKeinServer.isEmpty()) {
+        FServer = std::make_unique<TKlangserver>();
+        FKeinServer = FServer->Starten();
+    }
+    if (!FKeinServer.isEmpty())
+        qWarning("Without a sound server: %s", qPrintable(FKeinServer));
+}
+
+void TKlangTest::init() {
+    // Every sound goes to the test's own server, and no desktop's settings count unless a test gives some.
+    if (FServer)
+        Verbinden(*FServer);
+    qunsetenv("DISPLAY");
+}
 
 void TKlangTest::FehlendeDatei_data() {
     QTest::addColumn<QString>("Pfad");
@@ -87,106 +178,242 @@ void TKlangTest::FehlendeDatei_data() {
 void TKlangTest::FehlendeDatei() {
     QFETCH(QString, Pfad);
 
-    TKlang Klang;
-    QSignalSpy Spy(&Klang, &TKlang::Gestartet);
-    Klang.WavAbspielen(Pfad);
-    QCOMPARE(Klang.Abgespielt(), 0);
-    QVERIFY(Spy.isEmpty());
-    QVERIFY2(!Effekt(Klang), "no player is made for a file that is not there");
+    const int Vorher = FServer && FServer->Schranke() ? FServer->Stroeme() : 0;
+    {
+        TKlang Klang;
+        QSignalSpy Spy(&Klang, &TKlang::Gestartet);
+        Klang.WavAbspielen(Pfad);
+        QCOMPARE(Klang.Abgespielt(), 0);
+        QVERIFY(Spy.isEmpty());
+    }
+    MIT_KLANGSERVER();
+    QVERIFY(FServer->Schranke());
+    QVERIFY2(FServer->Stroeme() == Vorher, "nothing reaches the sound server for a file that is not there");
 }
 
 void TKlangTest::SpieltOhneZuWarten() {
+    MIT_KLANGSERVER();
+    TKlangserver::TMithoeren Mithoeren(*FServer);
+    QVERIFY(FServer->Schranke());
+    const int Vorher = FServer->Stroeme();
+
     TKlang Klang;
     QSignalSpy Spy(&Klang, &TKlang::Gestartet);
+    QElapsedTimer Uhr;
+    Uhr.start();
     Klang.WavAbspielen(WochenKlang);
+    QVERIFY2(Uhr.elapsed() < Sofort, qPrintable(QStringLiteral("%1 ms").arg(Uhr.elapsed())));
     QCOMPARE(Klang.Abgespielt(), 1);
     QCOMPARE(Spy.size(), 1);
     QCOMPARE(Spy.at(0).at(0).toString(), WochenKlang);
 
-    QSoundEffect *Spieler = Effekt(Klang);
-    QVERIFY(Spieler);
-    // Qt's own decoder reads the file, with a sound device or without one.
-    QTRY_COMPARE(Spieler->status(), QSoundEffect::Ready);
-    QCOMPARE(Spieler->source(), QUrl::fromLocalFile(WochenKlang));
+    // The sound server plays it, and what it plays is the sound.
+    QTRY_COMPARE(FServer->Stroeme(), Vorher + 1);
+    const int Spitze = Mithoeren.Spitze(Hoerbar, 5000);
+    QVERIFY2(Spitze > Hoerbar, qPrintable(QStringLiteral("the loudest sample heard: %1").arg(Spitze)));
 
     // Each week change sounds again, also while the previous sound may still play.
     Klang.WavAbspielen(WochenKlang);
     Klang.WavAbspielen(WochenKlang);
     QCOMPARE(Klang.Abgespielt(), 3);
     QCOMPARE(Spy.size(), 3);
-    QCOMPARE(Klang.findChildren<QSoundEffect *>().size(), 1);
+    QTRY_COMPARE(FServer->Stroeme(), Vorher + 3);
+}
+
+void TKlangTest::NenntSichDemServer() {
+    MIT_KLANGSERVER();
+    // Three seconds, long enough to be looked at while it plays.
+    QTemporaryDir Ordner;
+    QVERIFY(Ordner.isValid());
+    const QString Pfad = Ordner.filePath(QStringLiteral("Lang.wav"));
+    QVERIFY(Schreiben(Pfad, Welle(1, 1, Rauschen(3))));
+
+    TKlang Klang;
+    Klang.WavAbspielen(Pfad);
+    // What the sound server's volume controls show, and the role by which they treat it as an event sound.
+    QTRY_VERIFY(FServer->Laufende().contains(QStringLiteral("application.name = \"Stundolog\"")));
+    const QString Strom = FServer->Laufende();
+    for (const QString &Eigenschaft :
+         {QStringLiteral("application.id = \"de.stundolog.Stundolog\""), QStringLiteral("media.role = \"event\""),
+          QStringLiteral("media.filename = \"%1\"").arg(Pfad), QStringLiteral("media.name = \"Lang\"")})
+        QVERIFY2(Strom.contains(Eigenschaft), qPrintable(Eigenschaft + QStringLiteral(" in:\n") + Strom));
 }
 
 void TKlangTest::SchadhafteDatei_data() {
     QTest::addColumn<QByteArray>("Bytes");
     QTest::addColumn<bool>("AbgegebenS"); // handed to the player
-    QTest::addColumn<int>("Zustand");     // what the player then makes of it
+    QTest::addColumn<bool>("GespieltS");  // and played by the sound server
 
     const QByteArray Daten = Rauschen();
-    const int Keiner = QSoundEffect::Null;
-    QTest::newRow("leer") << QByteArray() << false << Keiner;
-    QTest::newRow("Text") << QByteArray("Das ist kein Klang.\r\n").repeated(50) << false << Keiner;
-    QTest::newRow("nur der RIFF-Kopf") << Welle(1, 1, Daten).left(12) << false << Keiner;
-    QTest::newRow("Format abgeschnitten") << Welle(1, 1, Daten).left(30) << false << Keiner;
-    QTest::newRow("Daten kürzer als angegeben") << Welle(1, 1, Daten, Daten.size() + 100) << false << Keiner;
-    QTest::newRow("ohne Formatangabe") << Welle(1, 1, Daten).remove(12, 24) << false << Keiner;
-    QTest::newRow("ohne Daten") << Welle(1, 1, QByteArray()) << false << Keiner;
-    QTest::newRow("keine Kanäle") << Welle(1, 0, Daten) << false << Keiner;
-    QTest::newRow("RIFX statt RIFF") << Welle(1, 1, Daten).replace(0, 4, "RIFX") << false << Keiner;
-    // Complete, but a format Qt does not decode: Qt says so at once.
-    QTest::newRow("MP3-Format") << Welle(0x55, 1, Daten) << true << int(QSoundEffect::Error);
-    QTest::newRow("vollständig") << Welle(1, 1, Daten) << true << int(QSoundEffect::Ready);
+    QTest::newRow("leer") << QByteArray() << false << false;
+    QTest::newRow("Text") << QByteArray("Das ist kein Klang.\r\n").repeated(50) << false << false;
+    QTest::newRow("nur der RIFF-Kopf") << Welle(1, 1, Daten).left(12) << false << false;
+    QTest::newRow("Format abgeschnitten") << Welle(1, 1, Daten).left(30) << false << false;
+    QTest::newRow("Daten kürzer als angegeben") << Welle(1, 1, Daten, Daten.size() + 100) << false << false;
+    QTest::newRow("ohne Formatangabe") << Welle(1, 1, Daten).remove(12, 24) << false << false;
+    QTest::newRow("ohne Daten") << Welle(1, 1, QByteArray()) << false << false;
+    QTest::newRow("keine Kanäle") << Welle(1, 0, Daten) << false << false;
+    QTest::newRow("RIFX statt RIFF") << Welle(1, 1, Daten).replace(0, 4, "RIFX") << false << false;
+    // Complete, but a format libcanberra does not decode: it refuses it at once.
+    QTest::newRow("MP3-Format") << Welle(0x55, 1, Daten) << true << false;
+    QTest::newRow("vollständig") << Welle(1, 1, Daten) << true << true;
 }
 
 void TKlangTest::SchadhafteDatei() {
     QFETCH(QByteArray, Bytes);
     QFETCH(bool, AbgegebenS);
-    QFETCH(int, Zustand);
+    QFETCH(bool, GespieltS);
 
     QTemporaryDir Ordner;
     QVERIFY(Ordner.isValid());
     const QString Pfad = Ordner.filePath(QStringLiteral("NeueZeile.wav"));
     QVERIFY(Schreiben(Pfad, Bytes));
 
-    TKlang Klang;
-    QSignalSpy Spy(&Klang, &TKlang::Gestartet);
-    Klang.WavAbspielen(Pfad);
-    QCOMPARE(Klang.Abgespielt(), AbgegebenS ? 1 : 0);
-    QCOMPARE(Spy.size(), AbgegebenS ? 1 : 0);
-    if (AbgegebenS) {
-        QVERIFY(Effekt(Klang));
-        QTRY_COMPARE(int(Effekt(Klang)->status()), Zustand);
-    } else {
-        QVERIFY2(!Effekt(Klang), "a file that is no complete wave file never reaches the player");
-    }
+    const int Vorher = FServer && FServer->Schranke() ? FServer->Stroeme() : 0;
+    {
+        TKlang Klang;
+        QSignalSpy Spy(&Klang, &TKlang::Gestartet);
+        Klang.WavAbspielen(Pfad);
+        QCOMPARE(Klang.Abgespielt(), AbgegebenS ? 1 : 0);
+        QCOMPARE(Spy.size(), AbgegebenS ? 1 : 0);
 
-    // The player is still usable: the week sound plays after it. (A player stuck on a cut-off file
-    // would block right here.)
-    Klang.WavAbspielen(WochenKlang);
-    QCOMPARE(Klang.Abgespielt(), AbgegebenS ? 2 : 1);
-    QSoundEffect *Spieler = Effekt(Klang);
-    QVERIFY(Spieler);
-    QTRY_COMPARE(Spieler->status(), QSoundEffect::Ready);
-    QCOMPARE(Spieler->source(), QUrl::fromLocalFile(WochenKlang));
+        // The player is still usable: the week sound plays after it. (A player stuck on a cut-off file
+        // would block right here.)
+        Klang.WavAbspielen(WochenKlang);
+        QCOMPARE(Klang.Abgespielt(), AbgegebenS ? 2 : 1);
+    }
+    MIT_KLANGSERVER();
+    QVERIFY(FServer->Schranke());
+    QCOMPARE(FServer->Stroeme(), Vorher + (GespieltS ? 1 : 0) + 1);
 }
 
 void TKlangTest::ErsetzteDateiWirdNeuGelesen() {
+    MIT_KLANGSERVER();
     QTemporaryDir Ordner;
     QVERIFY(Ordner.isValid());
     const QString Pfad = Ordner.filePath(QStringLiteral("NeueZeile.wav"));
     QVERIFY(Schreiben(Pfad, Welle(0x55, 1, Rauschen())));
 
-    TKlang Klang;
-    Klang.WavAbspielen(Pfad);
-    QSoundEffect *Spieler = Effekt(Klang);
-    QVERIFY(Spieler);
-    QTRY_COMPARE(Spieler->status(), QSoundEffect::Error);
+    QVERIFY(FServer->Schranke());
+    const int Vorher = FServer->Stroeme();
+    {
+        TKlang Klang;
+        Klang.WavAbspielen(Pfad);
+        // The sounds play in turn: once the week sound was played, the player has been through the file.
+        Klang.WavAbspielen(WochenKlang);
+        QTRY_COMPARE(FServer->Stroeme(), Vorher + 1);
 
-    // The user puts a good sound in its place while the program runs.
-    QVERIFY(Schreiben(Pfad, Inhalt(WochenKlang)));
-    Klang.WavAbspielen(Pfad);
-    QTRY_COMPARE(Spieler->status(), QSoundEffect::Ready);
-    QCOMPARE(Klang.Abgespielt(), 2);
+        // The user puts a good sound in its place while the program runs.
+        QVERIFY(Schreiben(Pfad, Inhalt(WochenKlang)));
+        Klang.WavAbspielen(Pfad);
+        QTRY_COMPARE(FServer->Stroeme(), Vorher + 2);
+        QCOMPARE(Klang.Abgespielt(), 3);
+    }
+    QVERIFY(FServer->Schranke());
+    QCOMPARE(FServer->Stroeme(), Vorher + 2);
+}
+
+void TKlangTest::Desktopschalter() {
+    MIT_KLANGSERVER();
+    TEinstellungsdienst Dienst;
+    const QString Grund = Dienst.Starten();
+    if (!Grund.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no X server for a settings daemon: ") + Grund));
+    qputenv("DISPLAY", Dienst.Anzeige());
+
+    // The desktop's switch for event sounds, as its settings daemon sets it, at the time of each sound.
+    const struct {
+        const char *Fall;
+        bool DienstS;   // a settings daemon runs
+        qint32 Klaenge; // its "Net/EnableEventSounds"
+        bool GespieltS;
+    } Faelle[] = {
+        {"Ereignisklänge aus", true, 0, false},
+        {"Ereignisklänge ein", true, 1, true},
+        {"wieder aus", true, 0, false},
+        {"ohne Einstellungsdienst", false, 0, true},
+    };
+    for (const auto &Fall : Faelle) {
+        QVERIFY2(Fall.DienstS ? Dienst.Veroeffentlichen({{"Net/EnableEventSounds", Fall.Klaenge, {}, false}})
+                              : Dienst.Beenden(),
+                 Fall.Fall);
+        QVERIFY(FServer->Schranke());
+        const int Vorher = FServer->Stroeme();
+        {
+            TKlang Klang;
+            Klang.WavAbspielen(WochenKlang);
+            QVERIFY2(Klang.Abgespielt() == 1, Fall.Fall);
+        }
+        QVERIFY(FServer->Schranke());
+        QVERIFY2(FServer->Stroeme() == Vorher + (Fall.GespieltS ? 1 : 0), Fall.Fall);
+    }
+}
+
+void TKlangTest::OhneServer() {
+    // A sound server's address where none runs (yet): the sound is silent, at once, and without a word.
+    TKlangserver Spaeter;
+    Verbinden(Spaeter);
+    TFehlerausgabe Fehler;
+    {
+        TKlang Klang;
+        QElapsedTimer Uhr;
+        for (int Nr = 0; Nr < 3; ++Nr) {
+            Uhr.start();
+            Klang.WavAbspielen(WochenKlang);
+            QVERIFY2(Uhr.elapsed() < Sofort, qPrintable(QStringLiteral("%1 ms").arg(Uhr.elapsed())));
+        }
+        QCOMPARE(Klang.Abgespielt(), 3);
+        Uhr.start();
+    }
+    QCOMPARE(Fehler.Beenden(), QByteArray());
+
+    // A sound server that starts while the program runs is used from the next sound on.
+    if (!FKeinServer.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no sound server to start: ") + FKeinServer));
+    TKlang Klang;
+    Klang.WavAbspielen(WochenKlang);
+    const QString Grund = Spaeter.Starten();
+    QVERIFY2(Grund.isEmpty(), qPrintable(Grund));
+    Klang.WavAbspielen(WochenKlang);
+    QTRY_COMPARE(Spaeter.Stroeme(), 1);
+}
+
+void TKlangTest::HaengenderServer() {
+    MIT_KLANGSERVER();
+    // A server of its own: this one is stopped, and the player left waiting for it may outlive the test.
+    TKlangserver Server;
+    const QString Grund = Server.Starten();
+    QVERIFY2(Grund.isEmpty(), qPrintable(Grund));
+    Verbinden(Server);
+
+    auto Klang = std::make_unique<TKlang>();
+    Klang->WavAbspielen(WochenKlang);
+    QTRY_COMPARE(Server.Stroeme(), 1);
+
+    // The server stops answering: libcanberra would wait half a minute for each sound; the window never waits.
+    Server.Anhalten();
+    QElapsedTimer Uhr;
+    qint64 Laengste = 0;
+    for (int Nr = 0; Nr < 5; ++Nr) {
+        Uhr.start();
+        Klang->WavAbspielen(WochenKlang);
+        Laengste = std::max(Laengste, Uhr.elapsed());
+    }
+    QVERIFY2(Laengste < Sofort, qPrintable(QStringLiteral("%1 ms").arg(Laengste)));
+    QCOMPARE(Klang->Abgespielt(), 6);
+    // Closing the window does not wait for the server either.
+    Uhr.start();
+    Klang.reset();
+    QVERIFY2(Uhr.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(Uhr.elapsed())));
+
+    // Once the server answers again, the sound it was handed plays; the ones that waited longer than a second
+    // are dropped, not played in a burst.
+    QTest::qWait(1500);
+    Server.Fortsetzen();
+    QTRY_COMPARE(Server.Stroeme(), 2);
+    QTest::qWait(500);
+    QVERIFY(Server.Schranke());
+    QCOMPARE(Server.Stroeme(), 2);
 }
 
 void TKlangTest::WochenKlangDatei() {
