@@ -22,9 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.stundolog.de")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# What the program loads at run time without linking it: a platform plugin to open windows at all, and Qt's
-# German texts for its own dialogs and buttons.
-set(STUNDOLOG_LAUFZEIT "qt6-qpa-plugins (>= 6.4), qt6-translations-l10n (>= 6.4)")
+# What the program loads at run time without linking it: a platform plugin to open windows at all, Qt's German
+# texts for its own dialogs and buttons, and the SVG icon engine that draws the window icon.
+set(STUNDOLOG_LAUFZEIT "qt6-qpa-plugins (>= 6.4), qt6-translations-l10n (>= 6.4), libqt6svg6 (>= 6.4)")
 find_program(STUNDOLOG_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(STUNDOLOG_DPKG_SHLIBDEPS)
   # The linked libraries (libqt6widgets6, libqt6printsupport6, libqt6multimedia6, libqt6network6, ...) with the

@@ -7,8 +7,9 @@
 # apt resolve its dependencies (simulated), unpacks it into a fresh root and runs the installed program there:
 # --version, --aus-json and --pruefen on a class file, --ressourcen (the week sound and the change list must be
 # found in the unpacked share folder), and the program with its window under Xvfb until its start-up step has
-# made the data folder. Status 77 (skipped) with the reason where dpkg-deb is missing; 1 with a message on the
-# first fault. STUNDOLOG_PAKET_BEHALTEN=1 keeps the work folder for a look afterwards.
+# made the data folder; the window must carry the desktop entry's StartupWMClass and an icon. Status 77 (skipped)
+# with the reason where dpkg-deb is missing; 1 with a message on the first fault. STUNDOLOG_PAKET_BEHALTEN=1 keeps
+# the work folder for a look afterwards.
 
 set -u
 
@@ -24,7 +25,9 @@ if ! command -v dpkg-deb >/dev/null; then
     echo "paket: übersprungen, dpkg-deb fehlt (kein Debian-System)"
     exit 77
 fi
-command -v cpack >/dev/null || Fehler "cpack fehlt"
+for Werkzeug in cpack:cmake Xvfb:xvfb xdotool:xdotool xprop:x11-utils; do
+    command -v "${Werkzeug%%:*}" >/dev/null || Fehler "${Werkzeug%%:*} fehlt (Paket ${Werkzeug##*:})"
+done
 
 Arbeit=$(mktemp -d /tmp/stundolog-paket.XXXXXX) || Fehler "kein temporärer Ordner"
 Kinder=()
@@ -65,6 +68,9 @@ for Paket in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6net
     sed -e 's/ *([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$Abhaengig" | grep -Fqx "$Paket" ||
         Fehler "Depends nennt $Paket nicht: $Abhaengig"
 done
+# The SVG icon engine draws the window icon; it is a plug-in, which dpkg-shlibdeps does not see.
+sed -e 's/ *([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$Abhaengig" | grep -Fqx libqt6svg6 ||
+    Fehler "Depends nennt libqt6svg6 nicht: $Abhaengig"
 
 # ---- contents ---------------------------------------------------------------------------------------------
 dpkg-deb --contents "$Deb" | awk '{print $NF}' | sed -e 's|^\./|/|' | sort >"$Arbeit/inhalt.txt"
@@ -90,10 +96,10 @@ Programm="$Wurzel/usr/bin/stundolog"
 [[ -x "$Programm" ]] || Fehler "$Programm ist nicht ausführbar"
 # The program finds its files from its own place; the settings and documents of this run are fresh folders.
 export HOME="$Arbeit/home" XDG_CONFIG_HOME="$Arbeit/home/.config" XDG_DATA_HOME="$Arbeit/home/.local/share"
-export XDG_RUNTIME_DIR="$Arbeit/laufzeit"
+export XDG_STATE_HOME="$Arbeit/home/.local/state" XDG_RUNTIME_DIR="$Arbeit/laufzeit"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY RESOURCE_NAME
 
 Version=$("$Programm" --version) || Fehler "--version endet mit Fehler"
 [[ "$Version" == "Stundolog V1.01" ]] || Fehler "--version zeigt \"$Version\""
@@ -119,24 +125,85 @@ Status=$?
 grep -qx "History.txt: nicht gefunden" <<<"$Orte" || Fehler "--ressourcen meldet die fehlende History.txt nicht: $Orte"
 mv "$Arbeit/History.txt" "$Wurzel/usr/share/stundolog/History.txt"
 
+# ---- the desktop entry --------------------------------------------------------------------------------------
+Starter="$Wurzel/usr/share/applications/de.stundolog.Stundolog.desktop"
+Eintrag() { sed -n "s/^$1=//p" "$Starter"; }
+FensterKlasse=$(Eintrag StartupWMClass)
+[[ -n "$FensterKlasse" ]] || Fehler "der Starter nennt keine StartupWMClass"
+Symbol=$(Eintrag Icon)
+[[ -f "$Wurzel/usr/share/icons/hicolor/scalable/apps/$Symbol.svg" ]] ||
+    Fehler "das Symbol \"$Symbol\" des Starters ist nicht im Paket"
+
 # ---- the window under Xvfb ----------------------------------------------------------------------------------
-command -v xvfb-run >/dev/null || Fehler "xvfb-run fehlt (Paket xvfb)"
-# In a process group of its own, so that the end of the test ends the X server and the program together.
-setsid xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$Programm" \
-    >"$Arbeit/programm.log" 2>&1 &
-Kinder+=($!)
-# The start-up step makes the data folder: in the documents folder or beside the program.
-Da=""
-for ((Versuch = 0; Versuch < 300; ++Versuch)); do
-    for Ordner in "$HOME/Documents/Stundolog" "$HOME/Dokumente/Stundolog" "$Wurzel/usr/bin/Stundolog"; do
-        [[ -d "$Ordner" ]] && Da="$Ordner"
+# FensterPruefen NAME DATENORDNER -- BEFEHL...
+# Starts BEFEHL (the program; "@ANZEIGE@" in it becomes the display) on an X server of its own, waits until its
+# start-up step has made one of the folders DATENORDNER (separated by ":") and its window is shown, and checks
+# every window it shows as the desktop sees it: the class of WM_CLASS is the starter's StartupWMClass, and the
+# window carries an icon (_NET_WM_ICON).
+FensterPruefen() {
+    local Name="$1" Ordner="$2"
+    shift 3
+    local Anzeige="" XPid ProgrammPid Da="" Fenster="" Versuch Ort Eines Klasse Symbole
+    rm -f "$Arbeit/anzeige"
+    mkfifo "$Arbeit/anzeige" || Fehler "mkfifo geht nicht"
+    # Each in a process group of its own, so that the end of the test ends them with everything they started. The
+    # X server picks a free display itself and names it on a pipe.
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$Arbeit/anzeige" \
+        >"$Arbeit/Xvfb-$Name.log" 2>&1 &
+    XPid=$!
+    Kinder+=("$XPid")
+    if ! read -r -t 20 Anzeige <"$Arbeit/anzeige" || [[ -z "$Anzeige" ]]; then
+        Fehler "Xvfb startet nicht: $(tail -n 5 "$Arbeit/Xvfb-$Name.log")"
+    fi
+    setsid "${@//@ANZEIGE@/:$Anzeige}" >"$Arbeit/programm-$Name.log" 2>&1 &
+    ProgrammPid=$!
+    Kinder+=("$ProgrammPid")
+
+    for ((Versuch = 0; Versuch < 600; ++Versuch)); do
+        if [[ -z "$Da" ]]; then
+            for Ort in ${Ordner//:/ }; do
+                [[ -d "$Ort" ]] && Da="$Ort"
+            done
+        fi
+        # The windows that the program's process shows (Qt names it in _NET_WM_PID).
+        [[ -z "$Fenster" ]] && Fenster=$(DISPLAY=":$Anzeige" xdotool search --onlyvisible --pid "$ProgrammPid" 2>/dev/null)
+        [[ -n "$Da" && -n "$Fenster" ]] && break
+        kill -0 "$ProgrammPid" 2>/dev/null || break
+        sleep 0.1
     done
-    [[ -n "$Da" ]] && break
-    kill -0 "${Kinder[0]}" 2>/dev/null || break
-    sleep 0.1
-done
-[[ -n "$Da" ]] || { cat "$Arbeit/programm.log" >&2; Fehler "das Programm hat unter Xvfb keinen Datenordner angelegt"; }
-sleep 1
-kill -0 "${Kinder[0]}" 2>/dev/null || { cat "$Arbeit/programm.log" >&2; Fehler "das Programm lief unter Xvfb nicht weiter"; }
-echo "paket: das installierte Programm läuft unter Xvfb (Datenordner $Da)"
+    if [[ -z "$Da" || -z "$Fenster" ]]; then
+        cat "$Arbeit/programm-$Name.log" >&2
+        [[ -n "$Da" ]] || Fehler "$Name: das Programm hat unter Xvfb keinen Datenordner angelegt"
+        Fehler "$Name: das Programm zeigt unter Xvfb kein Fenster"
+    fi
+
+    sleep 1
+    kill -0 "$ProgrammPid" 2>/dev/null ||
+        { cat "$Arbeit/programm-$Name.log" >&2; Fehler "$Name: das Programm lief unter Xvfb nicht weiter"; }
+    # Every window the program shows by now (the main window, a message at the first start) belongs to the starter.
+    Fenster=$(DISPLAY=":$Anzeige" xdotool search --onlyvisible --pid "$ProgrammPid" 2>/dev/null)
+    [[ -n "$Fenster" ]] || Fehler "$Name: das Programm zeigt kein Fenster mehr"
+    for Eines in $Fenster; do
+        # WM_CLASS(STRING) = "stundolog", "Stundolog": the instance, then the class.
+        Klasse=$(DISPLAY=":$Anzeige" xprop -id "$Eines" WM_CLASS)
+        [[ "$Klasse" =~ =\ \"([^\"]*)\",\ \"([^\"]*)\"$ ]] || Fehler "$Name: WM_CLASS eines Fensters ist \"$Klasse\""
+        [[ "${BASH_REMATCH[2]}" == "$FensterKlasse" ]] ||
+            Fehler "$Name: ein Fenster hat die Klasse \"${BASH_REMATCH[2]}\", der Starter nennt" \
+                "StartupWMClass=$FensterKlasse"
+        Symbole=$(DISPLAY=":$Anzeige" xprop -id "$Eines" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
+            sed -e 's/Icon (//' -e 's/ x /x/' -e 's/)//' | tr '\n' ' ')
+        [[ -n "$Symbole" ]] || Fehler "$Name: ein Fenster hat kein Symbol (_NET_WM_ICON fehlt)"
+    done
+    echo "paket: $Name: das Programm läuft unter Xvfb, Datenordner ${Da#"$Arbeit"/};" \
+        "$(wc -w <<<"$Fenster") Fenster mit WM_CLASS ${Klasse#*= } und Symbol in ${Symbole% }"
+    # The program and its X server end here, not only with the test.
+    kill -- "-$ProgrammPid" "-$XPid" 2>/dev/null
+    wait "$ProgrammPid" "$XPid" 2>/dev/null
+    Kinder=("${Kinder[@]:0:${#Kinder[@]}-2}")
+}
+
+# The start-up step makes the data folder: in the documents folder or beside the program.
+FensterPruefen entpackt "$HOME/Documents/Stundolog:$HOME/Dokumente/Stundolog:$Wurzel/usr/bin/Stundolog" -- \
+    env DISPLAY=@ANZEIGE@ QT_QPA_PLATFORM=xcb "$Programm"
+
 exit 0
