@@ -1,6 +1,6 @@
 # The Debian package: "cpack -G DEB" in a build folder (or the "package" target) builds stundolog_<version>_<arch>.deb
 # from the install rules: the program in /usr/bin, NeueZeile.wav and History.txt in /usr/share/stundolog/, the
-# desktop entry, the icon and the AppStream metainfo.
+# desktop entry, the icon, the AppStream metainfo and the manual page stundolog(1).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stundolog)
@@ -53,5 +53,21 @@ License: GPL-3.0-or-later
  version 3 can be found in /usr/share/common-licenses/GPL-3.
 ")
 install(FILES "${STUNDOLOG_COPYRIGHT}" DESTINATION share/doc/stundolog)
+
+# The manual page, compressed as Debian keeps it: at most compression, and no file name or time in the gzip
+# header, so that the same sources give the same bytes.
+find_program(STUNDOLOG_GZIP gzip REQUIRED)
+set(STUNDOLOG_GEPACKT)
+foreach(Datei stundolog.1)
+  set(Ziel "${CMAKE_CURRENT_BINARY_DIR}/${Datei}.gz")
+  add_custom_command(OUTPUT "${Ziel}"
+                     COMMAND ${CMAKE_COMMAND} -DPACKER=${STUNDOLOG_GZIP} -DQUELLE=${PROJECT_SOURCE_DIR}/resources/${Datei}
+                             -DZIEL=${Ziel} -P ${PROJECT_SOURCE_DIR}/cmake/Packen.cmake
+                     DEPENDS "${PROJECT_SOURCE_DIR}/resources/${Datei}" "${PROJECT_SOURCE_DIR}/cmake/Packen.cmake"
+                     COMMENT "gzip -9n ${Datei}" VERBATIM)
+  list(APPEND STUNDOLOG_GEPACKT "${Ziel}")
+endforeach()
+add_custom_target(stundolog_gepackt ALL DEPENDS ${STUNDOLOG_GEPACKT})
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/stundolog.1.gz" DESTINATION share/man/man1)
 
 include(CPack)

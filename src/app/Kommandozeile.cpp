@@ -79,7 +79,7 @@ bool KlasseGeladenOk(const QString &APfad, TDaten &ADaten, int &AStatus) {
     return false;
 }
 
-// At most 80 characters a line, for a terminal of the usual width.
+// At most 80 characters a line, for a terminal of the usual width; the manual page says the same at length.
 QByteArray HilfeText() {
     return QStringLiteral(
                "%1 – das Klassenbuch\n"
@@ -124,7 +124,8 @@ QByteArray HilfeText() {
                "  3   die Klasse hat kein solches Fach (--text)\n"
                "  64  falscher Aufruf: unbekannte Option, fehlende oder überzählige Angabe\n"
                "\n"
-               "Ausgaben sind UTF-8; Fehlermeldungen stehen auf der Standardfehlerausgabe.\n")
+               "Ausgaben sind UTF-8; Fehlermeldungen stehen auf der Standardfehlerausgabe.\n"
+               "Mehr dazu: man stundolog\n")
         .arg(Programm::Titel)
         .toUtf8();
 }

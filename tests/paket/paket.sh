@@ -76,7 +76,8 @@ sed -e 's/ *([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$Abhaengig" | grep -Fqx libqt6s
 dpkg-deb --contents "$Deb" | awk '{print $NF}' | sed -e 's|^\./|/|' | sort >"$Arbeit/inhalt.txt"
 for Datei in /usr/bin/stundolog /usr/share/stundolog/NeueZeile.wav /usr/share/stundolog/History.txt \
     /usr/share/applications/de.stundolog.Stundolog.desktop /usr/share/icons/hicolor/scalable/apps/stundolog.svg \
-    /usr/share/metainfo/de.stundolog.Stundolog.metainfo.xml /usr/share/doc/stundolog/copyright; do
+    /usr/share/metainfo/de.stundolog.Stundolog.metainfo.xml /usr/share/doc/stundolog/copyright \
+    /usr/share/man/man1/stundolog.1.gz; do
     grep -qx "$Datei" "$Arbeit/inhalt.txt" || Fehler "das Paket enthält $Datei nicht"
 done
 # Nothing of the build leaks in: no libraries, headers or tests.
