@@ -1,6 +1,6 @@
 # The Debian package: "cpack -G DEB" in a build folder (or the "package" target) builds stundolog_<version>_<arch>.deb
 # from the install rules: the program in /usr/bin, NeueZeile.wav and History.txt in /usr/share/stundolog/, the
-# desktop entry, the icon, the AppStream metainfo and the manual page stundolog(1).
+# desktop entry, the icon, the AppStream metainfo, the manual page stundolog(1) and the change log.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stundolog)
@@ -8,11 +8,13 @@ set(CPACK_PACKAGE_VERSION 1.01)
 set(CPACK_PACKAGE_VENDOR "Stundolog")
 set(CPACK_PACKAGE_CONTACT "Stundolog <kontakt@stundolog.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Klassenbuch für Lehrerinnen und Lehrer")
+# The lines as they stand in the control data, each at most 80 columns with the leading blank CPack adds.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Stundolog hält für jede Klasse und jedes Fach fest, was in jeder Kalenderwoche unterrichtet wurde.
-Das Programm ist ganz mit der Tastatur bedienbar und für Bildschirmleser und sehr
-große Schriften gebaut; es bietet Suche, Übersichten zum Drucken und Speichern und
-eine Datensicherung mit byteweiser Prüfung.")
+    "Stundolog hält für jede Klasse und jedes Fach fest, was in jeder
+Kalenderwoche unterrichtet wurde. Das Programm ist ganz mit der Tastatur
+bedienbar und für Bildschirmleser und sehr große Schriften gebaut; es bietet
+Suche, Übersichten zum Drucken und Speichern und eine Datensicherung mit
+byteweiser Prüfung.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -54,11 +56,11 @@ License: GPL-3.0-or-later
 ")
 install(FILES "${STUNDOLOG_COPYRIGHT}" DESTINATION share/doc/stundolog)
 
-# The manual page, compressed as Debian keeps it: at most compression, and no file name or time in the gzip
-# header, so that the same sources give the same bytes.
+# The manual page and the package's change log, compressed as Debian keeps them: at most compression, and no file
+# name or time in the gzip header, so that the same sources give the same bytes.
 find_program(STUNDOLOG_GZIP gzip REQUIRED)
 set(STUNDOLOG_GEPACKT)
-foreach(Datei stundolog.1)
+foreach(Datei stundolog.1 changelog)
   set(Ziel "${CMAKE_CURRENT_BINARY_DIR}/${Datei}.gz")
   add_custom_command(OUTPUT "${Ziel}"
                      COMMAND ${CMAKE_COMMAND} -DPACKER=${STUNDOLOG_GZIP} -DQUELLE=${PROJECT_SOURCE_DIR}/resources/${Datei}
@@ -69,5 +71,6 @@ foreach(Datei stundolog.1)
 endforeach()
 add_custom_target(stundolog_gepackt ALL DEPENDS ${STUNDOLOG_GEPACKT})
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/stundolog.1.gz" DESTINATION share/man/man1)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/changelog.gz" DESTINATION share/doc/stundolog)
 
 include(CPack)

@@ -77,7 +77,7 @@ dpkg-deb --contents "$Deb" | awk '{print $NF}' | sed -e 's|^\./|/|' | sort >"$Ar
 for Datei in /usr/bin/stundolog /usr/share/stundolog/NeueZeile.wav /usr/share/stundolog/History.txt \
     /usr/share/applications/de.stundolog.Stundolog.desktop /usr/share/icons/hicolor/scalable/apps/stundolog.svg \
     /usr/share/metainfo/de.stundolog.Stundolog.metainfo.xml /usr/share/doc/stundolog/copyright \
-    /usr/share/man/man1/stundolog.1.gz; do
+    /usr/share/doc/stundolog/changelog.gz /usr/share/man/man1/stundolog.1.gz; do
     grep -qx "$Datei" "$Arbeit/inhalt.txt" || Fehler "das Paket enthält $Datei nicht"
 done
 # Nothing of the build leaks in: no libraries, headers or tests.
@@ -95,6 +95,10 @@ Wurzel="$Arbeit/wurzel"
 dpkg-deb --extract "$Deb" "$Wurzel" || Fehler "dpkg-deb --extract ist gescheitert"
 Programm="$Wurzel/usr/bin/stundolog"
 [[ -x "$Programm" ]] || Fehler "$Programm ist nicht ausführbar"
+# The change log's newest entry is this version.
+Neueste=$(zcat "$Wurzel/usr/share/doc/stundolog/changelog.gz" | sed -n '1s/^stundolog (\([^)]*\)).*/\1/p')
+[[ "$Neueste" == "$(Feld Version)" ]] ||
+    Fehler "der neueste Eintrag in changelog.gz ist \"$Neueste\", das Paket hat die Version $(Feld Version)"
 # The program finds its files from its own place; the settings and documents of this run are fresh folders.
 export HOME="$Arbeit/home" XDG_CONFIG_HOME="$Arbeit/home/.config" XDG_DATA_HOME="$Arbeit/home/.local/share"
 export XDG_STATE_HOME="$Arbeit/home/.local/state" XDG_RUNTIME_DIR="$Arbeit/laufzeit"
