@@ -20,6 +20,7 @@ STUNDOLOG_PAKETE_TEST=(
     libbenchmark-dev
     desktop-file-utils appstream # checking the desktop entry and the metainfo
     dpkg-dev # dpkg-shlibdeps: the package's dependencies on the libraries the program links
+    lintian # Debian's checks of the package
     x11-utils # xprop: the window's class and icon as the desktop sees them
     man-db groff-base # rendering the manual page as man and lintian do
     cups # a private print server with a queue that refuses jobs

@@ -4,12 +4,12 @@
 #   paket.sh BUILDORDNER
 #
 # builds the .deb with CPack from the build folder BUILDORDNER, checks its control data and contents, lets
-# apt resolve its dependencies (simulated), unpacks it into a fresh root and runs the installed program there:
-# --version, --aus-json and --pruefen on a class file, --ressourcen (the week sound and the change list must be
-# found in the unpacked share folder), and the program with its window under Xvfb until its start-up step has
-# made the data folder; the window must carry the desktop entry's StartupWMClass and an icon. Status 77 (skipped)
-# with the reason where dpkg-deb is missing; 1 with a message on the first fault. STUNDOLOG_PAKET_BEHALTEN=1 keeps
-# the work folder for a look afterwards.
+# lintian judge it, checks the program's hardening, lets apt resolve its dependencies (simulated), unpacks it into
+# a fresh root and runs the installed program there: --version, --aus-json and --pruefen on a class file,
+# --ressourcen (the week sound and the change list must be found in the unpacked share folder), and the program
+# with its window under Xvfb until its start-up step has made the data folder; the window must carry the desktop
+# entry's StartupWMClass and an icon. Status 77 (skipped) with the reason where dpkg-deb is missing; 1 with a
+# message on the first fault. STUNDOLOG_PAKET_BEHALTEN=1 keeps the work folder for a look afterwards.
 
 set -u
 
@@ -25,7 +25,7 @@ if ! command -v dpkg-deb >/dev/null; then
     echo "paket: übersprungen, dpkg-deb fehlt (kein Debian-System)"
     exit 77
 fi
-for Werkzeug in cpack:cmake Xvfb:xvfb xdotool:xdotool xprop:x11-utils; do
+for Werkzeug in cpack:cmake lintian:lintian readelf:binutils Xvfb:xvfb xdotool:xdotool xprop:x11-utils; do
     command -v "${Werkzeug%%:*}" >/dev/null || Fehler "${Werkzeug%%:*} fehlt (Paket ${Werkzeug##*:})"
 done
 
@@ -90,6 +90,19 @@ if command -v apt-get >/dev/null; then
         { cat "$Arbeit/apt.log" >&2; Fehler "apt kann die Abhängigkeiten des Pakets nicht auflösen"; }
 fi
 
+# ---- lintian ----------------------------------------------------------------------------------------------
+# Debian's package checker: no error and no warning. The tags accepted despite that, each for its reason:
+Erlaubt=(
+)
+Unterdrueckt=()
+((${#Erlaubt[@]} > 0)) && Unterdrueckt=(--suppress-tags "$(IFS=,; echo "${Erlaubt[*]}")")
+lintian --fail-on error,warning --display-info "${Unterdrueckt[@]}" "$Deb" >"$Arbeit/lintian.log" 2>&1
+Status=$?
+cat "$Arbeit/lintian.log"
+((Status == 0)) || Fehler "lintian meldet Fehler oder Warnungen (Status $Status)"
+# Missing hardening is only an information to lintian; here it is a fault.
+! grep -E '^[EWI]: stundolog[^:]*: hardening-' "$Arbeit/lintian.log" || Fehler "lintian vermisst eine Härtung"
+
 # ---- unpacked into a fresh root ---------------------------------------------------------------------------
 Wurzel="$Arbeit/wurzel"
 dpkg-deb --extract "$Deb" "$Wurzel" || Fehler "dpkg-deb --extract ist gescheitert"
@@ -99,6 +112,18 @@ Programm="$Wurzel/usr/bin/stundolog"
 Neueste=$(zcat "$Wurzel/usr/share/doc/stundolog/changelog.gz" | sed -n '1s/^stundolog (\([^)]*\)).*/\1/p')
 [[ "$Neueste" == "$(Feld Version)" ]] ||
     Fehler "der neueste Eintrag in changelog.gz ist \"$Neueste\", das Paket hat die Version $(Feld Version)"
+
+# The program as Debian hardens its packages: position independent, the relocations read-only after the start
+# (RELRO and immediate binding), a stack protector and the C library's checked calls (_FORTIFY_SOURCE).
+Kopf=$(readelf --file-header --program-headers --dynamic --wide "$Programm") || Fehler "readelf liest $Programm nicht"
+Symbole=$(readelf --dyn-syms --wide "$Programm")
+grep -Eq '^ *Type: +DYN ' <<<"$Kopf" || Fehler "das Programm ist nicht positionsunabhängig (PIE)"
+grep -q GNU_RELRO <<<"$Kopf" || Fehler "das Programm hat kein RELRO"
+grep -Eq '\((FLAGS|FLAGS_1)\).* (BIND_NOW|NOW)' <<<"$Kopf" || Fehler "das Programm bindet nicht sofort (-z now)"
+grep -q ' __stack_chk_fail' <<<"$Symbole" || Fehler "das Programm hat keinen Stack-Schutz"
+grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$Symbole" || Fehler "das Programm ruft keine geprüften Funktionen (_FORTIFY_SOURCE)"
+echo "paket: gehärtet: PIE, RELRO, BIND_NOW, Stack-Schutz, _FORTIFY_SOURCE"
+
 # The program finds its files from its own place; the settings and documents of this run are fresh folders.
 export HOME="$Arbeit/home" XDG_CONFIG_HOME="$Arbeit/home/.config" XDG_DATA_HOME="$Arbeit/home/.local/share"
 export XDG_STATE_HOME="$Arbeit/home/.local/state" XDG_RUNTIME_DIR="$Arbeit/laufzeit"
