@@ -21,6 +21,7 @@ STUNDOLOG_PAKETE_TEST=(
     desktop-file-utils appstream # checking the desktop entry and the metainfo
     dpkg-dev # dpkg-shlibdeps: the package's dependencies on the libraries the program links
     lintian # Debian's checks of the package
+    debootstrap # a fresh minimal Debian to install the package into
     x11-utils # xprop: the window's class and icon as the desktop sees them
     man-db groff-base # rendering the manual page as man and lintian do
     cups # a private print server with a queue that refuses jobs

@@ -3,13 +3,19 @@
 #
 #   paket.sh BUILDORDNER
 #
-# builds the .deb with CPack from the build folder BUILDORDNER, checks its control data and contents, lets
-# lintian judge it, checks the program's hardening, lets apt resolve its dependencies (simulated), unpacks it into
-# a fresh root and runs the installed program there: --version, --aus-json and --pruefen on a class file,
+# builds the .deb with CPack from the build folder BUILDORDNER, checks its control data and contents, lets apt
+# resolve its dependencies (simulated), lets lintian judge it, unpacks it into a fresh root, checks the program's
+# hardening and runs the installed program there: --version, --aus-json and --pruefen on a class file,
 # --ressourcen (the week sound and the change list must be found in the unpacked share folder), and the program
 # with its window under Xvfb until its start-up step has made the data folder; the window must carry the desktop
-# entry's StartupWMClass and an icon. Status 77 (skipped) with the reason where dpkg-deb is missing; 1 with a
-# message on the first fault. STUNDOLOG_PAKET_BEHALTEN=1 keeps the work folder for a look afterwards.
+# entry's StartupWMClass and an icon. Then it installs the package with apt-get into a fresh minimal Debian
+# (debootstrap --variant=minbase) and runs the program there, as a user without root, the same way. That part
+# needs root and the Debian mirror; without them it says "übersprungen" and why, and the rest still counts.
+#
+# Status 77 (skipped) with the reason where dpkg-deb is missing; 1 with a message on the first fault.
+# STUNDOLOG_PAKET_BEHALTEN=1 keeps the work folder for a look afterwards. The minimal root and the packages apt
+# fetched for it are kept between runs in STUNDOLOG_PAKET_VORRAT (/var/cache/stundolog-paket); the root is made
+# anew when it is older than 30 days. STUNDOLOG_PAKET_SPIEGEL names another Debian mirror.
 
 set -u
 
@@ -196,7 +202,8 @@ FensterPruefen() {
             done
         fi
         # The windows that the program's process shows (Qt names it in _NET_WM_PID).
-        [[ -z "$Fenster" ]] && Fenster=$(DISPLAY=":$Anzeige" xdotool search --onlyvisible --pid "$ProgrammPid" 2>/dev/null)
+        [[ -z "$Fenster" ]] &&
+            Fenster=$(DISPLAY=":$Anzeige" xdotool search --onlyvisible --pid "$ProgrammPid" 2>/dev/null)
         [[ -n "$Da" && -n "$Fenster" ]] && break
         kill -0 "$ProgrammPid" 2>/dev/null || break
         sleep 0.1
@@ -236,4 +243,110 @@ FensterPruefen() {
 FensterPruefen entpackt "$HOME/Documents/Stundolog:$HOME/Dokumente/Stundolog:$Wurzel/usr/bin/Stundolog" -- \
     env DISPLAY=@ANZEIGE@ QT_QPA_PLATFORM=xcb "$Programm"
 
+# ---- installed with apt into a fresh minimal Debian ----------------------------------------------------------
+# What a user does on a new machine: "apt-get install ./stundolog_….deb" on a minimal Debian of the release this
+# was built on, which fetches exactly the dependencies the package names.
+Uebersprungen() {
+    echo "paket: übersprungen: die Installation in ein frisches minimales Debian – $*"
+}
+# Debs VON NACH: the Debian packages in VON to NACH, as hard links where both lie on one file system.
+Debs() {
+    find "$1" -maxdepth 1 -name '*.deb' ! -name 'stundolog_*' -exec cp -f -l -t "$2" {} + 2>/dev/null ||
+        find "$1" -maxdepth 1 -name '*.deb' ! -name 'stundolog_*' -exec cp -f -t "$2" {} +
+}
+FrischInstallieren() {
+    local Codename Werkzeug Spiegel Rechner Vorrat Sperre Tar Frisch Vorher Nachher Anzahl Laden
+    Codename=$(. /etc/os-release 2>/dev/null && [[ "${ID:-}" == debian ]] && echo "${VERSION_CODENAME:-}")
+    [[ -n "$Codename" ]] || { Uebersprungen "dies ist kein Debian"; return; }
+    ((EUID == 0)) || { Uebersprungen "debootstrap und chroot brauchen root"; return; }
+    for Werkzeug in debootstrap:debootstrap chroot:coreutils flock:util-linux; do
+        command -v "${Werkzeug%%:*}" >/dev/null || Fehler "${Werkzeug%%:*} fehlt (Paket ${Werkzeug##*:})"
+    done
+    Spiegel="${STUNDOLOG_PAKET_SPIEGEL:-http://deb.debian.org/debian}"
+    Rechner="${Spiegel#*://}"
+    Rechner="${Rechner%%/*}"
+    if ! timeout 10 bash -c ": <>/dev/tcp/$Rechner/80" 2>/dev/null; then
+        Uebersprungen "kein Netz ($Rechner:80 ist nicht erreichbar)"
+        return
+    fi
+
+    Vorrat="${STUNDOLOG_PAKET_VORRAT:-/var/cache/stundolog-paket}"
+    mkdir -p "$Vorrat/archiv" || Fehler "$Vorrat lässt sich nicht anlegen"
+    # One run at a time uses the kept root and packages.
+    exec {Sperre}>"$Vorrat/sperre"
+    flock -w 1800 "$Sperre" || Fehler "$Vorrat/sperre bleibt belegt"
+
+    Tar="$Vorrat/$Codename-minbase.tar"
+    if [[ -z "$(find "$Tar" -mtime -30 2>/dev/null)" ]]; then
+        echo "paket: debootstrap --variant=minbase $Codename $Spiegel …"
+        local Neu="$Arbeit/minbase" Beginn=$SECONDS
+        debootstrap --variant=minbase "$Codename" "$Neu" "$Spiegel" >"$Arbeit/debootstrap.log" 2>&1 ||
+            { tail -n 20 "$Arbeit/debootstrap.log" >&2; Fehler "debootstrap ist gescheitert"; }
+        # The release with its updates and security fixes, as on a user's machine; no services start in it.
+        cat >"$Neu/etc/apt/sources.list" <<QUELLEN
+deb $Spiegel $Codename main
+deb $Spiegel $Codename-updates main
+deb ${Spiegel%/debian}/debian-security $Codename-security main
+QUELLEN
+        printf '#!/bin/sh\nexit 101\n' >"$Neu/usr/sbin/policy-rc.d"
+        chmod 755 "$Neu/usr/sbin/policy-rc.d"
+        chroot "$Neu" apt-get clean
+        tar --numeric-owner -C "$Neu" -cf "$Tar.neu" . && mv "$Tar.neu" "$Tar" || Fehler "$Tar lässt sich nicht schreiben"
+        rm -rf --one-file-system "$Neu"
+        echo "paket: frische Wurzel in $((SECONDS - Beginn)) s gebaut: $Tar"
+    fi
+
+    Frisch="$Arbeit/frisch"
+    mkdir "$Frisch" && tar --numeric-owner -C "$Frisch" -xpf "$Tar" || Fehler "$Tar lässt sich nicht entpacken"
+    cp /etc/resolv.conf "$Frisch/etc/resolv.conf" 2>/dev/null
+    cp "$Deb" "$Frisch/tmp/" || Fehler "das Paket lässt sich nicht in die frische Wurzel kopieren"
+    # The packages apt fetched last time; it checks them against the new package lists.
+    Debs "$Vorrat/archiv" "$Frisch/var/cache/apt/archives"
+
+    Vorher=$(chroot "$Frisch" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii')
+    chroot "$Frisch" apt-get -q update >"$Arbeit/apt-update.log" 2>&1 ||
+        { tail -n 20 "$Arbeit/apt-update.log" >&2; Fehler "apt-get update ist in der frischen Wurzel gescheitert"; }
+    chroot "$Frisch" env DEBIAN_FRONTEND=noninteractive apt-get -q -y install --no-install-recommends \
+        "/tmp/$(basename "$Deb")" >"$Arbeit/apt-install.log" 2>&1 ||
+        { tail -n 30 "$Arbeit/apt-install.log" >&2; Fehler "apt-get install ist in der frischen Wurzel gescheitert"; }
+    Nachher=$(chroot "$Frisch" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii')
+    Anzahl=$((Nachher - Vorher))
+    Laden=$(sed -n -e 's|^Need to get \(.*\)/\(.*\) of archives\.$|\1 von \2|p' \
+        -e 's|^Need to get \(.*\) of archives\.$|\1|p' "$Arbeit/apt-install.log" | head -n 1)
+    echo "paket: apt-get install hat $Anzahl Pakete installiert, stundolog und seine Abhängigkeiten" \
+        "(aus dem Netz: ${Laden:-nichts})"
+    [[ "$(chroot "$Frisch" dpkg-query -W -f '${db:Status-Abbrev}' stundolog 2>/dev/null)" == "ii " ]] ||
+        Fehler "stundolog ist in der frischen Wurzel nicht installiert"
+    # Keep what apt fetched for the next run, without the versions the mirror no longer has.
+    chroot "$Frisch" apt-get -q autoclean >>"$Arbeit/apt-install.log" 2>&1
+    rm -rf "$Vorrat/archiv.neu" && mkdir "$Vorrat/archiv.neu"
+    Debs "$Frisch/var/cache/apt/archives" "$Vorrat/archiv.neu"
+    rm -rf "$Vorrat/archiv" && mv "$Vorrat/archiv.neu" "$Vorrat/archiv"
+    flock -u "$Sperre"
+    exec {Sperre}>&-
+
+    # A teacher, not root ("nobody" here): then the program's folder /usr/bin is no place for data.
+    local Nutzer=65534 Zuhause=/home/lehrerin
+    mkdir -p "$Frisch$Zuhause/laufzeit"
+    chown -R "$Nutzer:$Nutzer" "$Frisch$Zuhause"
+    chmod 700 "$Frisch$Zuhause/laufzeit"
+    # Only what a desktop session would give it.
+    local Umgebung=(env -i PATH=/usr/bin:/bin HOME="$Zuhause" XDG_RUNTIME_DIR="$Zuhause/laufzeit" LANG=C.UTF-8)
+    local Chroot
+    Chroot=$(command -v chroot)
+    Drinnen() { "${Umgebung[@]}" "$Chroot" --userspec="$Nutzer:$Nutzer" "$Frisch" "$@"; }
+    Version=$(Drinnen stundolog --version) ||
+        Fehler "frisch installiert: --version endet mit Fehler"
+    [[ "$Version" == "Stundolog V1.01" ]] || Fehler "frisch installiert: --version zeigt \"$Version\""
+    Orte=$(Drinnen stundolog --ressourcen) ||
+        Fehler "frisch installiert: --ressourcen findet nicht alles: $Orte"
+    grep -qx "History.txt: /usr/share/stundolog/History.txt" <<<"$Orte" ||
+        Fehler "frisch installiert: History.txt liegt nicht in /usr/share/stundolog: $Orte"
+
+    # Not root: the data folder can only be the documents folder.
+    FensterPruefen "frisch installiert" "$Frisch$Zuhause/Documents/Stundolog" -- \
+        "${Umgebung[@]}" DISPLAY=@ANZEIGE@ QT_QPA_PLATFORM=xcb "$Chroot" --userspec="$Nutzer:$Nutzer" "$Frisch" \
+        /usr/bin/stundolog
+}
+FrischInstallieren
 exit 0
