@@ -169,6 +169,10 @@ FensterKlasse=$(Eintrag StartupWMClass)
 Symbol=$(Eintrag Icon)
 [[ -f "$Wurzel/usr/share/icons/hicolor/scalable/apps/$Symbol.svg" ]] ||
     Fehler "das Symbol \"$Symbol\" des Starters ist nicht im Paket"
+# Software centres start the program through the starter the AppStream metainfo names.
+grep -Fq "<launchable type=\"desktop-id\">${Starter##*/}</launchable>" \
+    "$Wurzel/usr/share/metainfo/de.stundolog.Stundolog.metainfo.xml" ||
+    Fehler "die AppStream-Beschreibung nennt ${Starter##*/} nicht als <launchable type=\"desktop-id\">"
 
 # ---- the window under Xvfb ----------------------------------------------------------------------------------
 # FensterPruefen NAME DATENORDNER -- BEFEHL...
