@@ -10,6 +10,7 @@ STUNDOLOG_PAKETE_RUN=(
     libcups2-dev # the print system's answer to a print job
     libgl-dev # Qt6Gui's CMake files look for the OpenGL headers (WrapOpenGL)
     libxcb1-dev # the desktop's settings on the X server (the switch for event sounds)
+    libqt6svg6 # the SVG icon engine that draws the window icon
 )
 
 # Additionally for the tests, the benchmarks, the end-to-end tests and the fuzz target.
@@ -21,6 +22,10 @@ STUNDOLOG_PAKETE_TEST=(
     libbenchmark-dev
     desktop-file-utils appstream # checking the desktop entry and the metainfo
     dpkg-dev # dpkg-shlibdeps: the package's dependencies on the libraries the program links
+    lintian # Debian's checks of the package
+    debootstrap # a fresh minimal Debian to install the package into
+    x11-utils # xprop: the window's class and icon as the desktop sees them
+    man-db groff-base # rendering the manual page as man and lintian do
     cups # a private print server with a queue that refuses jobs
     exfatprogs exfat-fuse # an exFAT stick image, mounted through FUSE without a kernel module
     qt6ct # the desktop's colour schemes (dark, light, high contrast) as Debian themes Qt programs

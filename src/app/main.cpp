@@ -8,6 +8,13 @@
 #include "util/Einzelinstanz.h"
 
 #include <QApplication>
+#include <QIcon>
+
+namespace {
+// The program on the desktop: the desktop entry is de.stundolog.Stundolog.desktop, its icon "stundolog".
+const QString DesktopId = QStringLiteral("de.stundolog.Stundolog");
+const QString Symbol = QStringLiteral("stundolog");
+} // namespace
 
 int main(int argc, char **argv) {
     // With one of our options the program is a command and opens no window.
@@ -17,6 +24,12 @@ int main(int argc, char **argv) {
     QApplication App(argc, argv);
     // No display name: Qt would add it to every window title, and each window's caption is its own.
     QApplication::setApplicationName(Programm::Name);
+    // The desktop entry the windows belong to: Wayland takes it as the app id. X11 has WM_CLASS "stundolog",
+    // "Stundolog" from Qt (the program's file name and the application name), which the entry names as its
+    // StartupWMClass.
+    QGuiApplication::setDesktopFileName(DesktopId);
+    // The launcher's icon from the icon theme; the built-in copy where none is installed (a build folder).
+    QApplication::setWindowIcon(QIcon::fromTheme(Symbol, QIcon(QStringLiteral(":/stundolog.svg"))));
 
     // One program per user: a second start brings the running one to the front and ends.
     TEinzelinstanz Instanz;

@@ -210,6 +210,10 @@ void TKommandozeileTest::VersionUndHilfe_data() {
     QTest::newRow("-?") << QStringList{QStringLiteral("-?")} << QByteArray() << Hilfe;
     QTest::newRow("--help geht anderen Optionen vor")
         << QStringList{QStringLiteral("--json"), QStringLiteral("--help")} << QByteArray() << Hilfe;
+    QTest::newRow("--help geht --version vor")
+        << QStringList{QStringLiteral("--version"), QStringLiteral("--help")} << QByteArray() << Hilfe;
+    QTest::newRow("--help mit einer Datei")
+        << QStringList{QStringLiteral("--help"), QStringLiteral("@5a.SGV")} << QByteArray() << Hilfe;
 }
 
 void TKommandozeileTest::VersionUndHilfe() {
@@ -224,6 +228,11 @@ void TKommandozeileTest::VersionUndHilfe() {
     const QString Text = QString::fromUtf8(Lauf.Ausgabe);
     for (const QString &Teil : Teile)
         QVERIFY2(Text.contains(Teil), qPrintable(Teil + QStringLiteral(" fehlt in:\n") + Text));
+    // A terminal of 80 columns shows every line whole: counted in characters, not in bytes.
+    for (const QString &Zeile : Text.split(QLatin1Char('\n'))) {
+        const auto Breite = Zeile.toUcs4().size();
+        QVERIFY2(Breite <= 80, qPrintable(QStringLiteral("%1 Zeichen: %2").arg(Breite).arg(Zeile)));
+    }
 }
 
 void TKommandozeileTest::JsonAusgabe_data() {
@@ -557,6 +566,15 @@ void TKommandozeileTest::Aufruffehler_data() {
         << QStringLiteral("--ohne-datum");
     QTest::newRow("keine Aktion") << QStringList{QStringLiteral("--"), QStringLiteral("@5a.SGV")}
                                   << QStringLiteral("Aktion");
+    QTest::newRow("--version mit einer Angabe")
+        << QStringList{QStringLiteral("--version"), QStringLiteral("extra")} << QStringLiteral("--version");
+    QTest::newRow("-v mit einer Datei") << QStringList{QStringLiteral("-v"), QStringLiteral("@5a.SGV")}
+                                        << QStringLiteral("--version");
+    QTest::newRow("--version mit einer Aktion")
+        << QStringList{QStringLiteral("--version"), QStringLiteral("--json"), QStringLiteral("@5a.SGV")}
+        << QStringLiteral("--version");
+    QTest::newRow("--version zweimal") << QStringList{QStringLiteral("--version"), QStringLiteral("-v")}
+                                       << QStringLiteral("--version");
 }
 
 void TKommandozeileTest::Aufruffehler() {
