@@ -81,10 +81,16 @@ void WocheWeiter(benchmark::State &AZustand, int AFaecher, int AWochen) {
     Form.Daten.Assign(Form.SaveDaten); // nothing to ask on closing
 }
 
-void BM_WocheWeiterKlein(benchmark::State &AZustand) { WocheWeiter(AZustand, 1, 10); }
-void BM_WocheWeiterGross(benchmark::State &AZustand) { WocheWeiter(AZustand, 40, 1000); }
+void BM_WocheWeiterKlein(benchmark::State &AZustand) {
+    WocheWeiter(AZustand, 1, 10);
+}
+void BM_WocheWeiterGross(benchmark::State &AZustand) {
+    WocheWeiter(AZustand, 40, 1000);
+}
 
-QString Programm(const char *AName) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(AName); }
+QString Programm(const char *AName) {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(AName);
+}
 
 void Prozess(benchmark::State &AZustand, const QString &AProgramm, const QProcessEnvironment &AUmgebung) {
     for (auto _ : AZustand) {
@@ -114,15 +120,34 @@ void Start(benchmark::State &AZustand, const TDaten &AKlasse) {
 }
 
 // The large class, and a small one that shows what the program's start costs without the class.
-void BM_StartGrosseKlasse(benchmark::State &AZustand) { Start(AZustand, KlasseMit(40, 1000, 1000)); }
-void BM_StartKleineKlasse(benchmark::State &AZustand) { Start(AZustand, KlasseMit(1, 10, 100)); }
+void BM_StartGrosseKlasse(benchmark::State &AZustand) {
+    Start(AZustand, KlasseMit(40, 1000, 1000));
+}
+void BM_StartKleineKlasse(benchmark::State &AZustand) {
+    Start(AZustand, KlasseMit(1, 10, 100));
+}
 } // namespace
 
 BENCHMARK(BM_WocheWeiterKlein)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WocheWeiterGross)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartMinimalfenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartKleineKlasse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartGrosseKlasse)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartMinimalfenster)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartKleineKlasse)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartGrosseKlasse)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

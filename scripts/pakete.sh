@@ -30,6 +30,7 @@ STUNDOLOG_PAKETE_TEST=(
     exfatprogs exfat-fuse # an exFAT stick image, mounted through FUSE without a kernel module
     qt6ct # the desktop's colour schemes (dark, light, high contrast) as Debian themes Qt programs
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
+    clang-format # the project's C++ formatting, checked by the tests
     pulseaudio pulseaudio-utils libcanberra-pulse # a private sound server that hears the week sound
 )
 

@@ -113,7 +113,8 @@ void TForm1::MenuAktWechselnClick() {
 void TForm1::MenuAktAendernFachKlasseClick(int ATag) {
     TBezeichnungForm *Form = FBezeichnungForm;
     Form->SchriftartZuweisen(FSchrift, FHintergrund);
-    Form->setWindowTitle(ATag == 1 ? QStringLiteral("Fachbezeichnung ändern") : QStringLiteral("Klassenbezeichnung ändern"));
+    Form->setWindowTitle(ATag == 1 ? QStringLiteral("Fachbezeichnung ändern")
+                                   : QStringLiteral("Klassenbezeichnung ändern"));
     Form->NameZuweisen(ATag == 1 ? QStringLiteral("&Fachbezeichnung:") : QStringLiteral("Klassen&bezeichnung:"),
                        ATag == 1 ? Edit2->text() : Edit1->text());
     for (;;) {

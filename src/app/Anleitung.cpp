@@ -184,7 +184,8 @@ TText Erstellen(const QList<QMenu *> &AMenues, const QMenu *AAnsichtMenue, const
                 if (!T.captured(1).isEmpty())
                     Ergebnis += K;
                 else
-                    Ergebnis += Zitiert(Beschriftung(Aktion)) + (K.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(K));
+                    Ergebnis +=
+                        Zitiert(Beschriftung(Aktion)) + (K.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(K));
             } else if (Einsetzen.contains(Name)) {
                 Ergebnis += Einsetzen.value(Name);
             } else {
@@ -202,9 +203,8 @@ TText Erstellen(const QList<QMenu *> &AMenues, const QMenu *AAnsichtMenue, const
     int Nr = 0;
     for (const TAbschnitt &Abschnitt : Abschnitte)
         if (Abschnitt.Text[0] == '#')
-            Zeilen.append(QStringLiteral("%1. %2")
-                              .arg(++Nr)
-                              .arg(QString::fromUtf8(Abschnitt.Text + 2).section(QLatin1Char('\n'), 0, 0)));
+            Zeilen.append(QStringLiteral("%1. %2").arg(++Nr).arg(
+                QString::fromUtf8(Abschnitt.Text + 2).section(QLatin1Char('\n'), 0, 0)));
     Nr = 0;
     for (const TAbschnitt &Abschnitt : Abschnitte) {
         Zeilen.append(QString());
@@ -212,7 +212,7 @@ TText Erstellen(const QList<QMenu *> &AMenues, const QMenu *AAnsichtMenue, const
         const QStringList Teil = Ersetzen(QString::fromUtf8(Abschnitt.Text)).split(QLatin1Char('\n'));
         for (const QString &Zeile : Teil)
             Zeilen.append(Zeile.startsWith(QStringLiteral("# ")) ? QStringLiteral("%1. %2").arg(++Nr).arg(Zeile.mid(2))
-                                                                   : Zeile);
+                                                                 : Zeile);
     }
     Anleitung.Text = Zeilen.join(QLatin1Char('\n'));
     return Anleitung;

@@ -22,9 +22,13 @@ qsizetype MarkenPos(const QString &ACaption) {
     return -1;
 }
 
-QString OhneMarke(const QString &ACaption, qsizetype AMarkenPos) { return ACaption.left(AMarkenPos - 1) + ACaption.mid(AMarkenPos); }
+QString OhneMarke(const QString &ACaption, qsizetype AMarkenPos) {
+    return ACaption.left(AMarkenPos - 1) + ACaption.mid(AMarkenPos);
+}
 
-bool IstSeparator(const QString &ACaption) { return ACaption == QLatin1String("-"); }
+bool IstSeparator(const QString &ACaption) {
+    return ACaption == QLatin1String("-");
+}
 } // namespace
 
 QChar Beschleuniger(const QString &ACaption) {

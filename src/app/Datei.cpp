@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-void TForm1::MenuDateiSpeichernClick() { Speichern(); }
+void TForm1::MenuDateiSpeichernClick() {
+    Speichern();
+}
 
 void TForm1::MenuDateiCloseClick() {
     if (MenuDateiSpeichern->isEnabled() && !SpeicherFrageOk())
@@ -29,7 +31,9 @@ void TForm1::MenuDateiCloseClick() {
     RegistryLadenSpeichern(false);
 }
 
-void TForm1::MenuDateiBeendenClick() { close(); }
+void TForm1::MenuDateiBeendenClick() {
+    close();
+}
 
 void TForm1::MenuDateiLadenClick() {
     DateiMenuUpdate();
@@ -71,7 +75,7 @@ void TForm1::KeineKlasseMelden() {
     if (Daten.Count() > 0)
         Meldungen::Info(this, QStringLiteral("Es wurde noch keine Klasse gespeichert!"));
     else if (Meldungen::JaNein(this, QStringLiteral("Es wurde noch keine Klasse gespeichert!\r\nSoll jetzt eine neue "
-                                                     "Klasse erstellt werden?")))
+                                                    "Klasse erstellt werden?")))
         Klick(MenuAktNeueKlasse);
 }
 

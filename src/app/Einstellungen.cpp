@@ -338,4 +338,3 @@ QString SicherungsErinnerung(const QDateTime &ALetzte, const QDate &AHeute, int 
         return {};
     return QStringLiteral("Letzte Datensicherung vor %1 Tagen – F2 sichert").arg(Tage);
 }
-

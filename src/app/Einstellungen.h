@@ -91,4 +91,3 @@ void LetzteSicherungMerken(const QDateTime &AZeitpunkt);
 // The reminder for the status line when the last backup is older than ATage days or there was none (empty
 // otherwise), counted to AHeute.
 QString SicherungsErinnerung(const QDateTime &ALetzte, const QDate &AHeute, int ATage = 14);
-

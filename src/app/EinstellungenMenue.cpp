@@ -115,7 +115,7 @@ void TForm1::RegistryLadenSpeichern(bool LadenS) {
 }
 
 void TForm1::MenuEinstMenusClick(int ATag) {
-    QAction *Punkt = ATag == 1 ? MenuEinstOeffnen
+    QAction *Punkt = ATag == 1   ? MenuEinstOeffnen
                      : ATag == 2 ? MenuEinstSounds
                      : ATag == 3 ? MenuEinstWochendatum
                                  : MenuEinstSik;
@@ -130,4 +130,6 @@ void TForm1::MenuEinstMenusClick(int ATag) {
     RegistryLadenSpeichern(false);
 }
 
-void TForm1::MenuEinstOrdnerClick(int ATag) { AktOrdner(ATag, true); }
+void TForm1::MenuEinstOrdnerClick(int ATag) {
+    AktOrdner(ATag, true);
+}

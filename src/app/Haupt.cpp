@@ -45,7 +45,9 @@
 #include <QTextCursor>
 #include <QTimer>
 
-TOrte TOrte::System() { return {::ProgrammOrdner(), ::EigeneDateien()}; }
+TOrte TOrte::System() {
+    return {::ProgrammOrdner(), ::EigeneDateien()};
+}
 
 namespace {
 const QString KeinName = QStringLiteral("KeinName");
@@ -77,7 +79,9 @@ QString MitCrLfZeilen(const QString &AText) {
 }
 } // namespace
 
-TForm1::TForm1(const TOrte &AOrte, QWidget *AParent) : QMainWindow(AParent), FOrte(AOrte) { FormCreate(); }
+TForm1::TForm1(const TOrte &AOrte, QWidget *AParent) : QMainWindow(AParent), FOrte(AOrte) {
+    FormCreate();
+}
 
 TForm1::~TForm1() {
     // Exit: remove the data folder when it is empty; a folder that holds files stays.
@@ -220,7 +224,9 @@ void TForm1::CaptionZuweisen() {
 // ---------------------------------------------------------------------------------------------------------
 // State and display
 
-bool TForm1::HatFilenameTeil(const QString &APfad) const { return APfad.size() > OrdnerTeil(APfad).size(); }
+bool TForm1::HatFilenameTeil(const QString &APfad) const {
+    return APfad.size() > OrdnerTeil(APfad).size();
+}
 
 QString TForm1::OrdnerTeil(const QString &APfad) const {
     qsizetype Trenner = APfad.lastIndexOf(QLatin1Char('/'));
@@ -238,7 +244,9 @@ void TForm1::SetFilename(const QString &AValue) {
     setWindowIconText(windowTitle());
 }
 
-qint32 TForm1::HeuteTag() const { return HeuteFest != 0 ? HeuteFest : Heute(); }
+qint32 TForm1::HeuteTag() const {
+    return HeuteFest != 0 ? HeuteFest : Heute();
+}
 
 int TForm1::EintragCount() const {
     if (Daten.Count() == 0 || FFachNr <= 0 || FFachNr > Daten.Count())
@@ -346,7 +354,7 @@ void TForm1::Speichern() {
 }
 
 void TForm1::SetFocus(int ANr, bool SelStartS) {
-    QWidget *Feld = ANr == 1 ? static_cast<QWidget *>(Edit1)
+    QWidget *Feld = ANr == 1   ? static_cast<QWidget *>(Edit1)
                     : ANr == 2 ? static_cast<QWidget *>(Edit2)
                     : ANr == 3 ? static_cast<QWidget *>(Edit3)
                                : static_cast<QWidget *>(RichEdit1);
@@ -394,8 +402,8 @@ void TForm1::TextGeaendert(int APosition, int AEntfernt, int AEingefuegt) {
     const TErsatz Ersatz = Latin1Ersatz(Eingefuegt);
     // The document counts a final empty paragraph; the field's characters are what the user sees.
     const int Laenge = RichEdit1->document()->characterCount() - 1;
-    const int Ueberschuss = Laenge - static_cast<int>(Eingefuegt.size()) + static_cast<int>(Ersatz.Text.size()) -
-                            MaxTextLaenge;
+    const int Ueberschuss =
+        Laenge - static_cast<int>(Eingefuegt.size()) + static_cast<int>(Ersatz.Text.size()) - MaxTextLaenge;
     if (Ersatz.Ersetzt.isEmpty() && Ueberschuss <= 0)
         return;
     QString Neu = Ersatz.Text;
@@ -437,15 +445,17 @@ void TForm1::Timer1Timer() {
     const QString Ordner = OrdnerTeil(FFilename);
     if (!Ordner.isEmpty() && !QDir(Ordner).exists() && !QDir().mkpath(Ordner)) {
         SetFilename(Ordner);
-        Meldungen::Info(this, QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden!").arg(QDir::toNativeSeparators(Ordner)));
+        Meldungen::Info(
+            this,
+            QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden!").arg(QDir::toNativeSeparators(Ordner)));
         return;
     }
     if (FOrdnerUmzugMelden) {
         FOrdnerUmzugMelden = false;
-        Meldungen::Info(this, QStringLiteral("Im Programmordner \"%1\" können keine Daten gespeichert werden. Die "
-                                             "Klassen liegen ab jetzt in \"%2\".")
-                                  .arg(QDir::toNativeSeparators(FOrte.ProgrammOrdner),
-                                       QDir::toNativeSeparators(Ordner)));
+        Meldungen::Info(this,
+                        QStringLiteral("Im Programmordner \"%1\" können keine Daten gespeichert werden. Die "
+                                       "Klassen liegen ab jetzt in \"%2\".")
+                            .arg(QDir::toNativeSeparators(FOrte.ProgrammOrdner), QDir::toNativeSeparators(Ordner)));
     }
     // Unsaved changes a crash left behind come first.
     if (WiederherstellungAnbieten()) {
@@ -543,7 +553,9 @@ void TForm1::Button2Click() {
 // ---------------------------------------------------------------------------------------------------------
 // Settings
 
-int TForm1::HintergrundNr() const { return FHintergrundForm->HintergrundNr(); }
+int TForm1::HintergrundNr() const {
+    return FHintergrundForm->HintergrundNr();
+}
 
 void TForm1::SetHintergrundNr(int AValue) {
     FHintergrundForm->SetHintergrundNr(AValue);
@@ -573,4 +585,3 @@ bool TForm1::event(QEvent *AEvent) {
         QMetaObject::invokeMethod(this, &TForm1::AnwendungsschriftSetzen, Qt::QueuedConnection);
     return QMainWindow::event(AEvent);
 }
-

@@ -330,15 +330,15 @@ private:
     // Main-menu shortcuts with the heading whose handler runs first; context-menu shortcuts with their field.
     struct TKuerzel {
         QAction *Aktion;
-        QMenu *Kopf; // the heading (or context menu) whose open handler runs first
+        QMenu *Kopf;   // the heading (or context menu) whose open handler runs first
         QWidget *Feld; // for a context menu: the field that must have the focus
     };
     QList<TKuerzel> FKuerzel;
 
 public:
     // The items of the menus, named as the menu items.
-    QAction *MenuDateiSpeichern, *MenuDateiLaden, *MenuDateiDruckenWoche, *MenuDateiDruckenMonat,
-        *MenuDateiDruckenAlle, *MenuDateiDruckenFach, *MenuDateiClose, *MenuDateiBeenden;
+    QAction *MenuDateiSpeichern, *MenuDateiLaden, *MenuDateiDruckenWoche, *MenuDateiDruckenMonat, *MenuDateiDruckenAlle,
+        *MenuDateiDruckenFach, *MenuDateiClose, *MenuDateiBeenden;
     QAction *MenuSprungWocheWeiter, *MenuSprungWocheZurueck, *MenuSprungFachWeiter, *MenuSprungFachZurueck,
         *MenuSprungMonatWeiter, *MenuSprungMonatZurueck, *MenuSprungErster, *MenuSprungLetzter, *MenuSprungGehe;
     QAction *MenuAktNeueWoche, *MenuAktNeuesFach, *MenuAktNeueKlasse, *MenuAktWoche, *MenuAktMonat, *MenuAktAlle,
@@ -348,8 +348,8 @@ public:
     QAction *MenuAnsSchriftart, *MenuAnsHintergrund;
     QAction *MenuEinstOeffnen, *MenuEinstSounds, *MenuEinstWochendatum, *MenuEinstSik, *MenuEinstEigeneDateien,
         *MenuEinstProgrammordner;
-    QAction *MenuHilfeAnleitung, *MenuHilfeInfo, *MenuHilfeHomepage, *MenuHilfeUpdate, *MenuHilfeHistory, *MenuHilfeMail,
-        *MenuHilfeSpenden;
+    QAction *MenuHilfeAnleitung, *MenuHilfeInfo, *MenuHilfeHomepage, *MenuHilfeUpdate, *MenuHilfeHistory,
+        *MenuHilfeMail, *MenuHilfeSpenden;
     QAction *PuE1NeueKlasse, *PuE1AendernKlasse, *PuE2NeuesFach, *PuE2AendernFach, *PuE3NeueWoche, *PuE3Verschieben,
         *PuE3Wochendatum;
     QAction *PuReKopieren, *PuReAusschneiden, *PuReEinfuegen, *PuReAllesMarkieren, *PuReRueck;

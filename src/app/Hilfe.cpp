@@ -281,9 +281,9 @@ void TForm1::AnleitungZeigen(QWidget *AFenster) {
     Orte.Datenordner = OrdnerTeil(FFilename);
     Orte.Einstellungen = EinstellungenOeffnen()->fileName();
     Orte.Wiederherstellung = Wiederherstellungsordner();
-    const Anleitung::TText Text = Anleitung::Erstellen(
-        {MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuAns, MenuEinst, MenuHilfe},
-        FReAnsichtForm ? FReAnsichtForm->Kontextmenue() : nullptr, Orte);
+    const Anleitung::TText Text =
+        Anleitung::Erstellen({MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuAns, MenuEinst, MenuHilfe},
+                             FReAnsichtForm ? FReAnsichtForm->Kontextmenue() : nullptr, Orte);
     const int Zeile = Text.Zeile(Anleitung::AbschnittFuer(AFenster, Text));
     const QString Titel = QStringLiteral("Bedienungsanleitung");
     if (AFenster == this || !AFenster) {

@@ -81,51 +81,50 @@ bool KlasseGeladenOk(const QString &APfad, TDaten &ADaten, int &AStatus) {
 
 // At most 80 characters a line, for a terminal of the usual width; the manual page says the same at length.
 QByteArray HilfeText() {
-    return QStringLiteral(
-               "%1 – das Klassenbuch\n"
-               "\n"
-               "Aufruf:\n"
-               "  stundolog\n"
-               "      startet das Programm mit Fenster.\n"
-               "  stundolog --json DATEI\n"
-               "      gibt die Klasse der Klassendatei DATEI als JSON aus:\n"
-               "      {\"Klasse\": …, \"Faecher\": [{\"Fachname\": …,\n"
-               "                                 \"Wochen\": [{\"Datum\": …, \"Text\": …}]}]}\n"
-               "      Fächer und Wochen in der Reihenfolge der Datei; \"Datum\" ist der Tag des\n"
-               "      Montags der Woche (Tage seit dem 30.12.1899).\n"
-               "  stundolog --aus-json JSON DATEI\n"
-               "      schreibt die Klasse aus der JSON-Datei JSON (gleiche Form) als\n"
-               "      Klassendatei DATEI. Texte dürfen nur Zeichen bis U+00FF und höchstens\n"
-               "      65535 Zeichen enthalten; eine vorhandene DATEI bleibt bei einem Fehler\n"
-               "      unverändert.\n"
-               "  stundolog --text [--ohne-datum] DATEI [FACH]\n"
-               "      gibt die Übersicht aller Wochen und Fächer aus, mit FACH die Übersicht\n"
-               "      aller Wochen dieses Fachs (Groß-/Kleinschreibung egal), genau wie das\n"
-               "      Programm sie zeigt (Zeilenenden CR LF). --ohne-datum zeigt die Wochen\n"
-               "      ohne Tage.\n"
-               "  stundolog --pruefen DATEI\n"
-               "      liest die Klassendatei und berichtet Klasse, Fächer und Wochen;\n"
-               "      Auffälligkeiten stehen in Zeilen mit \"Hinweis:\".\n"
-               "  stundolog --ressourcen\n"
-               "      nennt, wo das Programm den Wochenton NeueZeile.wav und die\n"
-               "      Programm-Änderungen History.txt findet (neben dem Programm oder in\n"
-               "      <Präfix>/share/stundolog/).\n"
-               "  stundolog --help, -h, -?\n"
-               "      zeigt diese Hilfe.\n"
-               "  stundolog --version, -v\n"
-               "      zeigt die Version.\n"
-               "\n"
-               "Rückgabewerte:\n"
-               "  0   erledigt\n"
-               "  1   Datei nicht lesbar oder beschädigt, ungültiges JSON, ein Text, den eine\n"
-               "      Klassendatei nicht aufnehmen kann, ein Schreibfehler oder eine fehlende\n"
-               "      mitgelieferte Datei (--ressourcen)\n"
-               "  2   unbekanntes Dateiformat\n"
-               "  3   die Klasse hat kein solches Fach (--text)\n"
-               "  64  falscher Aufruf: unbekannte Option, fehlende oder überzählige Angabe\n"
-               "\n"
-               "Ausgaben sind UTF-8; Fehlermeldungen stehen auf der Standardfehlerausgabe.\n"
-               "Mehr dazu: man stundolog\n")
+    return QStringLiteral("%1 – das Klassenbuch\n"
+                          "\n"
+                          "Aufruf:\n"
+                          "  stundolog\n"
+                          "      startet das Programm mit Fenster.\n"
+                          "  stundolog --json DATEI\n"
+                          "      gibt die Klasse der Klassendatei DATEI als JSON aus:\n"
+                          "      {\"Klasse\": …, \"Faecher\": [{\"Fachname\": …,\n"
+                          "                                 \"Wochen\": [{\"Datum\": …, \"Text\": …}]}]}\n"
+                          "      Fächer und Wochen in der Reihenfolge der Datei; \"Datum\" ist der Tag des\n"
+                          "      Montags der Woche (Tage seit dem 30.12.1899).\n"
+                          "  stundolog --aus-json JSON DATEI\n"
+                          "      schreibt die Klasse aus der JSON-Datei JSON (gleiche Form) als\n"
+                          "      Klassendatei DATEI. Texte dürfen nur Zeichen bis U+00FF und höchstens\n"
+                          "      65535 Zeichen enthalten; eine vorhandene DATEI bleibt bei einem Fehler\n"
+                          "      unverändert.\n"
+                          "  stundolog --text [--ohne-datum] DATEI [FACH]\n"
+                          "      gibt die Übersicht aller Wochen und Fächer aus, mit FACH die Übersicht\n"
+                          "      aller Wochen dieses Fachs (Groß-/Kleinschreibung egal), genau wie das\n"
+                          "      Programm sie zeigt (Zeilenenden CR LF). --ohne-datum zeigt die Wochen\n"
+                          "      ohne Tage.\n"
+                          "  stundolog --pruefen DATEI\n"
+                          "      liest die Klassendatei und berichtet Klasse, Fächer und Wochen;\n"
+                          "      Auffälligkeiten stehen in Zeilen mit \"Hinweis:\".\n"
+                          "  stundolog --ressourcen\n"
+                          "      nennt, wo das Programm den Wochenton NeueZeile.wav und die\n"
+                          "      Programm-Änderungen History.txt findet (neben dem Programm oder in\n"
+                          "      <Präfix>/share/stundolog/).\n"
+                          "  stundolog --help, -h, -?\n"
+                          "      zeigt diese Hilfe.\n"
+                          "  stundolog --version, -v\n"
+                          "      zeigt die Version.\n"
+                          "\n"
+                          "Rückgabewerte:\n"
+                          "  0   erledigt\n"
+                          "  1   Datei nicht lesbar oder beschädigt, ungültiges JSON, ein Text, den eine\n"
+                          "      Klassendatei nicht aufnehmen kann, ein Schreibfehler oder eine fehlende\n"
+                          "      mitgelieferte Datei (--ressourcen)\n"
+                          "  2   unbekanntes Dateiformat\n"
+                          "  3   die Klasse hat kein solches Fach (--text)\n"
+                          "  64  falscher Aufruf: unbekannte Option, fehlende oder überzählige Angabe\n"
+                          "\n"
+                          "Ausgaben sind UTF-8; Fehlermeldungen stehen auf der Standardfehlerausgabe.\n"
+                          "Mehr dazu: man stundolog\n")
         .arg(Programm::Titel)
         .toUtf8();
 }
@@ -369,10 +368,11 @@ int KommandozeileAusfuehren(int argc, char **argv) {
     const int Aktionen = int{Parser.isSet(Json)} + int{Parser.isSet(AusJson)} + int{Parser.isSet(Text)} +
                          int{Parser.isSet(PruefOption)} + int{Parser.isSet(RessourcenOption)};
     if (Aktionen == 0)
-        return Aufruffehler(QStringLiteral("Keine Aktion angegeben: --json, --aus-json, --text, --pruefen oder --ressourcen."));
-    if (Aktionen > 1)
         return Aufruffehler(
-            QStringLiteral("Nur eine der Aktionen --json, --aus-json, --text, --pruefen und --ressourcen ist möglich."));
+            QStringLiteral("Keine Aktion angegeben: --json, --aus-json, --text, --pruefen oder --ressourcen."));
+    if (Aktionen > 1)
+        return Aufruffehler(QStringLiteral(
+            "Nur eine der Aktionen --json, --aus-json, --text, --pruefen und --ressourcen ist möglich."));
     if (Parser.isSet(OhneDatum) && !Parser.isSet(Text))
         return Aufruffehler(QStringLiteral("Die Option --ohne-datum gilt nur mit --text."));
 

@@ -38,7 +38,9 @@ QAction *TForm1::Punkt(QMenu *AMenu, const char *AName, const QString &ACaption,
     return Neu;
 }
 
-QAction *TForm1::Aktion(const QString &AName) const { return FAktionen.value(AName); }
+QAction *TForm1::Aktion(const QString &AName) const {
+    return FAktionen.value(AName);
+}
 
 void TForm1::MenuesAnlegen() {
     FMenueleiste = new TMenueleiste(this);
@@ -51,69 +53,109 @@ void TForm1::MenuesAnlegen() {
     };
 
     MenuDatei = Kopf("MenuDatei", QStringLiteral("&Datei"));
-    MenuDateiSpeichern = Punkt(MenuDatei, "MenuDateiSpeichern", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuDateiLaden = Punkt(MenuDatei, "MenuDateiLaden", QStringLiteral("&Laden..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    MenuDateiSpeichern =
+        Punkt(MenuDatei, "MenuDateiSpeichern", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    MenuDateiLaden =
+        Punkt(MenuDatei, "MenuDateiLaden", QStringLiteral("&Laden..."), QKeySequence(Qt::CTRL | Qt::Key_L));
     MenuDateiDrucken = MenuDatei->addMenu(QStringLiteral("&Drucken"));
     MenuDateiDrucken->setObjectName(QStringLiteral("MenuDateiDrucken"));
     MenuDateiDrucken->menuAction()->setObjectName(QStringLiteral("MenuDateiDrucken"));
     MenuDateiDrucken->menuAction()->setProperty(EntwurfEigenschaft, QStringLiteral("&Drucken"));
-    MenuDateiDruckenWoche = Punkt(MenuDateiDrucken, "MenuDateiDruckenWoche", QStringLiteral("Übersicht einer &Woche..."), {}, 1);
-    MenuDateiDruckenMonat = Punkt(MenuDateiDrucken, "MenuDateiDruckenMonat", QStringLiteral("Übersicht eines &Monats..."), {}, 2);
-    MenuDateiDruckenAlle = Punkt(MenuDateiDrucken, "MenuDateiDruckenAlle", QStringLiteral("Übersicht &aller Wochen..."), {}, 3);
-    MenuDateiDruckenFach = Punkt(MenuDateiDrucken, "MenuDateiDruckenFach", QStringLiteral("Übersicht aller Wochen und &Fächer..."), {}, 4);
-    MenuDateiClose = Punkt(MenuDatei, "MenuDateiClose", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-    MenuDateiBeenden = Punkt(MenuDatei, "MenuDateiBeenden", QStringLiteral("&Beenden"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    MenuDateiDruckenWoche =
+        Punkt(MenuDateiDrucken, "MenuDateiDruckenWoche", QStringLiteral("Übersicht einer &Woche..."), {}, 1);
+    MenuDateiDruckenMonat =
+        Punkt(MenuDateiDrucken, "MenuDateiDruckenMonat", QStringLiteral("Übersicht eines &Monats..."), {}, 2);
+    MenuDateiDruckenAlle =
+        Punkt(MenuDateiDrucken, "MenuDateiDruckenAlle", QStringLiteral("Übersicht &aller Wochen..."), {}, 3);
+    MenuDateiDruckenFach =
+        Punkt(MenuDateiDrucken, "MenuDateiDruckenFach", QStringLiteral("Übersicht aller Wochen und &Fächer..."), {}, 4);
+    MenuDateiClose =
+        Punkt(MenuDatei, "MenuDateiClose", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    MenuDateiBeenden =
+        Punkt(MenuDatei, "MenuDateiBeenden", QStringLiteral("&Beenden"), QKeySequence(Qt::ALT | Qt::Key_F4));
 
     MenuSprung = Kopf("MenuSprung", QStringLiteral("&Sprünge"));
-    MenuSprungWocheWeiter = Punkt(MenuSprung, "MenuSprungWocheWeiter", QStringLiteral("&Nächste Woche"), QKeySequence(Qt::CTRL | Qt::Key_Right));
-    MenuSprungWocheZurueck = Punkt(MenuSprung, "MenuSprungWocheZurueck", QStringLiteral("&Vorherige Woche"), QKeySequence(Qt::CTRL | Qt::Key_Left));
-    MenuSprungFachWeiter = Punkt(MenuSprung, "MenuSprungFachWeiter", QStringLiteral("Nächstes Fach"), QKeySequence(Qt::CTRL | Qt::Key_Up));
-    MenuSprungFachZurueck = Punkt(MenuSprung, "MenuSprungFachZurueck", QStringLiteral("Vorheriges Fach"), QKeySequence(Qt::CTRL | Qt::Key_Down));
-    MenuSprungMonatWeiter = Punkt(MenuSprung, "MenuSprungMonatWeiter", QStringLiteral("Nächster Monat"), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    MenuSprungMonatZurueck = Punkt(MenuSprung, "MenuSprungMonatZurueck", QStringLiteral("Vorheriger Monat"), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    MenuSprungErster = Punkt(MenuSprung, "MenuSprungErster", QStringLiteral("&Erster Eintrag"), QKeySequence(Qt::ALT | Qt::Key_Home));
-    MenuSprungLetzter = Punkt(MenuSprung, "MenuSprungLetzter", QStringLiteral("&Letzter Eintrag"), QKeySequence(Qt::ALT | Qt::Key_End));
-    MenuSprungGehe = Punkt(MenuSprung, "MenuSprungGehe", QStringLiteral("&Gehe zu Woche..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    MenuSprungWocheWeiter = Punkt(MenuSprung, "MenuSprungWocheWeiter", QStringLiteral("&Nächste Woche"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Right));
+    MenuSprungWocheZurueck = Punkt(MenuSprung, "MenuSprungWocheZurueck", QStringLiteral("&Vorherige Woche"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Left));
+    MenuSprungFachWeiter =
+        Punkt(MenuSprung, "MenuSprungFachWeiter", QStringLiteral("Nächstes Fach"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    MenuSprungFachZurueck = Punkt(MenuSprung, "MenuSprungFachZurueck", QStringLiteral("Vorheriges Fach"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Down));
+    MenuSprungMonatWeiter = Punkt(MenuSprung, "MenuSprungMonatWeiter", QStringLiteral("Nächster Monat"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    MenuSprungMonatZurueck = Punkt(MenuSprung, "MenuSprungMonatZurueck", QStringLiteral("Vorheriger Monat"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    MenuSprungErster =
+        Punkt(MenuSprung, "MenuSprungErster", QStringLiteral("&Erster Eintrag"), QKeySequence(Qt::ALT | Qt::Key_Home));
+    MenuSprungLetzter =
+        Punkt(MenuSprung, "MenuSprungLetzter", QStringLiteral("&Letzter Eintrag"), QKeySequence(Qt::ALT | Qt::Key_End));
+    MenuSprungGehe =
+        Punkt(MenuSprung, "MenuSprungGehe", QStringLiteral("&Gehe zu Woche..."), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     MenuAkt = Kopf("MenuAkt", QStringLiteral("A&ktionen"));
-    MenuAktNeueWoche = Punkt(MenuAkt, "MenuAktNeueWoche", QStringLiteral("Neue &Woche erstellen..."), QKeySequence(Qt::CTRL | Qt::Key_W), 1);
-    MenuAktNeuesFach = Punkt(MenuAkt, "MenuAktNeuesFach", QStringLiteral("&Neues Fach erstellen..."), QKeySequence(Qt::CTRL | Qt::Key_N), 2);
-    MenuAktNeueKlasse = Punkt(MenuAkt, "MenuAktNeueKlasse", QStringLiteral("Neue Klasse erstellen..."), QKeySequence(Qt::Key_F4), 3);
-    MenuAktWoche = Punkt(MenuAkt, "MenuAktWoche", QStringLiteral("Übersicht einer &Woche..."), QKeySequence(Qt::Key_F5), 1);
-    MenuAktMonat = Punkt(MenuAkt, "MenuAktMonat", QStringLiteral("Übersicht eines &Monats..."), QKeySequence(Qt::Key_F6), 2);
-    MenuAktAlle = Punkt(MenuAkt, "MenuAktAlle", QStringLiteral("Übersicht &aller Wochen..."), QKeySequence(Qt::Key_F7), 3);
-    MenuAktFach = Punkt(MenuAkt, "MenuAktFach", QStringLiteral("Übersicht aller Wochen und &Fächer..."), QKeySequence(Qt::Key_F8), 4);
-    MenuAktWechseln = Punkt(MenuAkt, "MenuAktWechseln", QStringLiteral("&Klasse/Fach wechseln..."), QKeySequence(Qt::CTRL | Qt::Key_K));
+    MenuAktNeueWoche = Punkt(MenuAkt, "MenuAktNeueWoche", QStringLiteral("Neue &Woche erstellen..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_W), 1);
+    MenuAktNeuesFach = Punkt(MenuAkt, "MenuAktNeuesFach", QStringLiteral("&Neues Fach erstellen..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_N), 2);
+    MenuAktNeueKlasse =
+        Punkt(MenuAkt, "MenuAktNeueKlasse", QStringLiteral("Neue Klasse erstellen..."), QKeySequence(Qt::Key_F4), 3);
+    MenuAktWoche =
+        Punkt(MenuAkt, "MenuAktWoche", QStringLiteral("Übersicht einer &Woche..."), QKeySequence(Qt::Key_F5), 1);
+    MenuAktMonat =
+        Punkt(MenuAkt, "MenuAktMonat", QStringLiteral("Übersicht eines &Monats..."), QKeySequence(Qt::Key_F6), 2);
+    MenuAktAlle =
+        Punkt(MenuAkt, "MenuAktAlle", QStringLiteral("Übersicht &aller Wochen..."), QKeySequence(Qt::Key_F7), 3);
+    MenuAktFach = Punkt(MenuAkt, "MenuAktFach", QStringLiteral("Übersicht aller Wochen und &Fächer..."),
+                        QKeySequence(Qt::Key_F8), 4);
+    MenuAktWechseln = Punkt(MenuAkt, "MenuAktWechseln", QStringLiteral("&Klasse/Fach wechseln..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_K));
     MenuAktAendernFach = Punkt(MenuAkt, "MenuAktAendernFach", QStringLiteral("Fachbezeichnung ändern..."), {}, 1);
-    MenuAktAendernKlasse = Punkt(MenuAkt, "MenuAktAendernKlasse", QStringLiteral("Klassenbezeichnung ändern..."), {}, 2);
-    MenuAktVerschieben = Punkt(MenuAkt, "MenuAktVerschieben", QStringLiteral("Woche &verschieben..."), QKeySequence(Qt::Key_F9));
-    MenuAktLoescheWoche = Punkt(MenuAkt, "MenuAktLoescheWoche", QStringLiteral("&Lösche aktuelle Woche"), QKeySequence(Qt::CTRL | Qt::Key_Delete), 1);
-    MenuAktLoescheFach = Punkt(MenuAkt, "MenuAktLoescheFach", QStringLiteral("Lösche aktuelles Fach"), QKeySequence(Qt::Key_F12), 2);
-    MenuAktLoescheKlasse = Punkt(MenuAkt, "MenuAktLoescheKlasse", QStringLiteral("Lösche aktuelle Klasse"), QKeySequence(Qt::CTRL | Qt::Key_F12), 3);
-    MenuAktSuchen = Punkt(MenuAkt, "MenuAktSuchen", QStringLiteral("Suche nach &Text im Stundolog..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    MenuAktAendernKlasse =
+        Punkt(MenuAkt, "MenuAktAendernKlasse", QStringLiteral("Klassenbezeichnung ändern..."), {}, 2);
+    MenuAktVerschieben =
+        Punkt(MenuAkt, "MenuAktVerschieben", QStringLiteral("Woche &verschieben..."), QKeySequence(Qt::Key_F9));
+    MenuAktLoescheWoche = Punkt(MenuAkt, "MenuAktLoescheWoche", QStringLiteral("&Lösche aktuelle Woche"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Delete), 1);
+    MenuAktLoescheFach =
+        Punkt(MenuAkt, "MenuAktLoescheFach", QStringLiteral("Lösche aktuelles Fach"), QKeySequence(Qt::Key_F12), 2);
+    MenuAktLoescheKlasse = Punkt(MenuAkt, "MenuAktLoescheKlasse", QStringLiteral("Lösche aktuelle Klasse"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_F12), 3);
+    MenuAktSuchen = Punkt(MenuAkt, "MenuAktSuchen", QStringLiteral("Suche nach &Text im Stundolog..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_F));
     // Takes back the last command that changed the class; Alt+Backspace as in the programs the users come from,
     // apart from the text field's own Ctrl+Z.
     MenuAkt->addSeparator();
-    MenuAktRueckgaengig = Punkt(MenuAkt, "MenuAktRueckgaengig", QStringLiteral("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    MenuAktRueckgaengig =
+        Punkt(MenuAkt, "MenuAktRueckgaengig", QStringLiteral("Rückgängig"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
 
     MenuDaten = Kopf("MenuDaten", QStringLiteral("Datens&icherung"));
-    MenuDatenSichern = Punkt(MenuDaten, "MenuDatenSichern", QStringLiteral("Datendateien &sichern nach..."), QKeySequence(Qt::Key_F2), 1);
-    MenuDatenWiederherstellen = Punkt(MenuDaten, "MenuDatenWiederherstellen", QStringLiteral("Datendateien &wiederherstellen von..."), QKeySequence(Qt::Key_F3), 2);
+    MenuDatenSichern = Punkt(MenuDaten, "MenuDatenSichern", QStringLiteral("Datendateien &sichern nach..."),
+                             QKeySequence(Qt::Key_F2), 1);
+    MenuDatenWiederherstellen =
+        Punkt(MenuDaten, "MenuDatenWiederherstellen", QStringLiteral("Datendateien &wiederherstellen von..."),
+              QKeySequence(Qt::Key_F3), 2);
 
     MenuAns = Kopf("MenuAns", QStringLiteral("&Ansicht"));
     MenuAnsSchriftart = Punkt(MenuAns, "MenuAnsSchriftart", QStringLiteral("&Schriftart..."));
     MenuAnsHintergrund = Punkt(MenuAns, "MenuAnsHintergrund", QStringLiteral("Schrift&hintergrund..."));
 
     MenuEinst = Kopf("MenuEinst", QStringLiteral("&Einstellungen"));
-    MenuEinstOeffnen = Punkt(MenuEinst, "MenuEinstOeffnen", QStringLiteral("Zuletzt geöffnete Klasse/Fach beim Programmstart laden ein"), {}, 1);
+    MenuEinstOeffnen = Punkt(MenuEinst, "MenuEinstOeffnen",
+                             QStringLiteral("Zuletzt geöffnete Klasse/Fach beim Programmstart laden ein"), {}, 1);
     MenuEinstSounds = Punkt(MenuEinst, "MenuEinstSounds", QStringLiteral("Sounds ein"), {}, 2);
-    MenuEinstWochendatum = Punkt(MenuEinst, "MenuEinstWochendatum", QStringLiteral("Kalenderwochen mit Datum anzeigen ein"), {}, 3);
-    MenuEinstSik = Punkt(MenuEinst, "MenuEinstSik", QStringLiteral("Sicherungsdatei beim Speichern erstellen ein"), {}, 4);
+    MenuEinstWochendatum =
+        Punkt(MenuEinst, "MenuEinstWochendatum", QStringLiteral("Kalenderwochen mit Datum anzeigen ein"), {}, 3);
+    MenuEinstSik =
+        Punkt(MenuEinst, "MenuEinstSik", QStringLiteral("Sicherungsdatei beim Speichern erstellen ein"), {}, 4);
     MenuEinst->addSeparator()->setObjectName(QStringLiteral("MenuEinstStrich"));
-    MenuEinstEigeneDateien = Punkt(MenuEinst, "MenuEinstEigeneDateien", QStringLiteral("Datenspeicherung: &Eigene Dateien/Eigene Dokumente"), {}, 1);
-    MenuEinstProgrammordner = Punkt(MenuEinst, "MenuEinstProgrammordner", QStringLiteral("Datenspeicherung: &Programmordner"), {}, 2);
-    for (QAction *Option : {MenuEinstOeffnen, MenuEinstSounds, MenuEinstWochendatum, MenuEinstSik, MenuEinstEigeneDateien,
-                            MenuEinstProgrammordner})
+    MenuEinstEigeneDateien = Punkt(MenuEinst, "MenuEinstEigeneDateien",
+                                   QStringLiteral("Datenspeicherung: &Eigene Dateien/Eigene Dokumente"), {}, 1);
+    MenuEinstProgrammordner =
+        Punkt(MenuEinst, "MenuEinstProgrammordner", QStringLiteral("Datenspeicherung: &Programmordner"), {}, 2);
+    for (QAction *Option : {MenuEinstOeffnen, MenuEinstSounds, MenuEinstWochendatum, MenuEinstSik,
+                            MenuEinstEigeneDateien, MenuEinstProgrammordner})
         Option->setCheckable(true);
     // A radio pair, drawn and announced as one; the program sets the marks itself (a choice can be taken back).
     auto *OrdnerGruppe = new QActionGroup(this);
@@ -122,7 +164,8 @@ void TForm1::MenuesAnlegen() {
     OrdnerGruppe->addAction(MenuEinstProgrammordner);
 
     MenuHilfe = Kopf("MenuHilfe", QStringLiteral("&Hilfe"));
-    MenuHilfeAnleitung = Punkt(MenuHilfe, "MenuHilfeAnleitung", QStringLiteral("&Bedienungsanleitung..."), QKeySequence(Qt::Key_F1));
+    MenuHilfeAnleitung =
+        Punkt(MenuHilfe, "MenuHilfeAnleitung", QStringLiteral("&Bedienungsanleitung..."), QKeySequence(Qt::Key_F1));
     MenuHilfeInfo = Punkt(MenuHilfe, "MenuHilfeInfo", QStringLiteral("Programm-&Info"));
     MenuHilfeHomepage = Punkt(MenuHilfe, "MenuHilfeHomepage", QStringLiteral("Programm-Home&page..."));
     MenuHilfeUpdate = Punkt(MenuHilfe, "MenuHilfeUpdate", QStringLiteral("Programm-&Aktualisierung..."));
@@ -154,8 +197,9 @@ void TForm1::MenuesAnlegen() {
     connect(MenuSprungGehe, &QAction::triggered, this, &TForm1::MenuSprungGeheClick);
     // The commands that change the open class can be taken back; a new or deleted class is another file.
     for (QAction *Neu : {MenuAktNeueWoche, MenuAktNeuesFach, MenuAktNeueKlasse})
-        connect(Neu, &QAction::triggered, this,
-                [this, Neu](bool) { MitRueckgaengig(Neu, [this, Neu] { MenuAktNeueWocheClick(Neu->data().toInt()); }); });
+        connect(Neu, &QAction::triggered, this, [this, Neu](bool) {
+            MitRueckgaengig(Neu, [this, Neu] { MenuAktNeueWocheClick(Neu->data().toInt()); });
+        });
     connect(MenuAktWechseln, &QAction::triggered, this, &TForm1::MenuAktWechselnClick);
     for (QAction *Aendern : {MenuAktAendernFach, MenuAktAendernKlasse})
         connect(Aendern, &QAction::triggered, this, [this, Aendern](bool) {
@@ -232,7 +276,8 @@ void TForm1::KontextmenuesAnlegen() {
     PuMenuE3 = Kontext("PuMenuE3", Edit3);
     PuE3NeueWoche = Punkt(PuMenuE3, "PuE3NeueWoche", QStringLiteral("Neue Woche erstellen..."), {}, 1);
     PuE3Verschieben = Punkt(PuMenuE3, "PuE3Verschieben", QStringLiteral("Woche verschieben..."));
-    PuE3Wochendatum = Punkt(PuMenuE3, "PuE3Wochendatum", QStringLiteral("Kalenderwochen mit Datum anzeigen ein"), {}, 3);
+    PuE3Wochendatum =
+        Punkt(PuMenuE3, "PuE3Wochendatum", QStringLiteral("Kalenderwochen mit Datum anzeigen ein"), {}, 3);
     PuE3Wochendatum->setCheckable(true);
     // The context menus run the commands' own handlers with their items' tags.
     connect(PuE3Verschieben, &QAction::triggered, this, &TForm1::MenuAktVerschiebenClick);
@@ -244,9 +289,11 @@ void TForm1::KontextmenuesAnlegen() {
     connect(PuE3Wochendatum, &QAction::triggered, this, [this](bool) { MenuEinstMenusClick(3); });
     PuMenuRe = Kontext("PuMenuRe", RichEdit1);
     PuReKopieren = Punkt(PuMenuRe, "PuReKopieren", QStringLiteral("Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    PuReAusschneiden = Punkt(PuMenuRe, "PuReAusschneiden", QStringLiteral("Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    PuReAusschneiden =
+        Punkt(PuMenuRe, "PuReAusschneiden", QStringLiteral("Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X));
     PuReEinfuegen = Punkt(PuMenuRe, "PuReEinfuegen", QStringLiteral("Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    PuReAllesMarkieren = Punkt(PuMenuRe, "PuReAllesMarkieren", QStringLiteral("Alles &markieren"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    PuReAllesMarkieren =
+        Punkt(PuMenuRe, "PuReAllesMarkieren", QStringLiteral("Alles &markieren"), QKeySequence(Qt::CTRL | Qt::Key_A));
     PuReRueck = Punkt(PuMenuRe, "PuReRueck", QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(PuReKopieren, &QAction::triggered, RichEdit1, &QPlainTextEdit::copy);
     connect(PuReAusschneiden, &QAction::triggered, RichEdit1, &QPlainTextEdit::cut);
@@ -264,7 +311,8 @@ void TForm1::BeschleunigerSetzen(QMenu *AMenu) {
     for (QAction *Eintrag : Eintraege) {
         const QVariant Entwurf = Eintrag->property(EntwurfEigenschaft);
         Captions.append(Eintrag->isSeparator() ? QStringLiteral("-")
-                                               : Entwurf.isValid() ? Entwurf.toString() : Eintrag->text());
+                        : Entwurf.isValid()    ? Entwurf.toString()
+                                               : Eintrag->text());
         if (!Entwurf.isValid() && !Eintrag->isSeparator())
             Eintrag->setProperty(EntwurfEigenschaft, Eintrag->text());
     }
@@ -283,9 +331,10 @@ void TForm1::OrdnerwahlAktualisieren() {
     const bool NutzbarS = MenuEinstProgrammordner->isChecked() || ProgrammordnerNutzbar();
     MenuEinstProgrammordner->setEnabled(NutzbarS);
     MenuEinstProgrammordner->setProperty(
-        Menuezugang::BeschreibungEigenschaft, NutzbarS ? QString()
-                                 : QStringLiteral("Im Programmordner %1 können keine Daten gespeichert werden.")
-                                       .arg(QDir::toNativeSeparators(FOrte.ProgrammOrdner)));
+        Menuezugang::BeschreibungEigenschaft,
+        NutzbarS ? QString()
+                 : QStringLiteral("Im Programmordner %1 können keine Daten gespeichert werden.")
+                       .arg(QDir::toNativeSeparators(FOrte.ProgrammOrdner)));
 }
 
 void TForm1::UpdateMenus() {

@@ -44,8 +44,8 @@ void TForm1::RueckgaengigAnzeigen() {
     // Steps of another class file (the class was closed, deleted or another one loaded) are over.
     std::erase_if(FRueckSchritte, [this](const TRueckSchritt &ASchritt) { return ASchritt.Datei != FFilename; });
     const bool SchrittS = !FRueckSchritte.empty();
-    const QString Caption = SchrittS ? QStringLiteral("Rückgängig: %1").arg(FRueckSchritte.back().Befehl)
-                                     : QStringLiteral("Rückgängig");
+    const QString Caption =
+        SchrittS ? QStringLiteral("Rückgängig: %1").arg(FRueckSchritte.back().Befehl) : QStringLiteral("Rückgängig");
     if (MenuAktRueckgaengig->property(EntwurfEigenschaft).toString() != Caption) {
         MenuAktRueckgaengig->setProperty(EntwurfEigenschaft, Caption);
         MenuAktRueckgaengig->setText(Caption);

@@ -39,6 +39,6 @@ void TStatuspanel::paintEvent(QPaintEvent *AEvent) {
     drawFrame(&Maler);
     const QRect Feld = Textfeld();
     const QString Sichtbar = fontMetrics().elidedText(text(), Qt::ElideRight, Feld.width());
-    style()->drawItemText(&Maler, Feld, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), Sichtbar, foregroundRole());
+    style()->drawItemText(&Maler, Feld, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+                          Sichtbar, foregroundRole());
 }

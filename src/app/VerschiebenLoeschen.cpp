@@ -21,8 +21,7 @@ void TForm1::MenuAktVerschiebenClick() {
     const qint32 Alt = Quelle.WochenDaten.at(FEintragNr - 1).Datum;
 
     TVerschieblisteForm *Form = FVerschieblisteForm;
-    Form->setWindowTitle(
-        QStringLiteral("Woche %1 von Fach \"%2\" verschieben nach").arg(Edit3->text(), Edit2->text()));
+    Form->setWindowTitle(QStringLiteral("Woche %1 von Fach \"%2\" verschieben nach").arg(Edit3->text(), Edit2->text()));
     Form->DatenRef = &Daten;
     Form->SchriftartZuweisen(FSchrift, FHintergrund);
     Form->FaecherZuweisen(Edit2->text());

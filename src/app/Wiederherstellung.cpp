@@ -24,8 +24,12 @@ QString Wiederherstellungsordner() {
 }
 
 namespace {
-QString KlassenKopie() { return Wiederherstellungsordner() + QStringLiteral("Wiederherstellung.SGV"); }
-QString Angaben() { return Wiederherstellungsordner() + QStringLiteral("Wiederherstellung.ini"); }
+QString KlassenKopie() {
+    return Wiederherstellungsordner() + QStringLiteral("Wiederherstellung.SGV");
+}
+QString Angaben() {
+    return Wiederherstellungsordner() + QStringLiteral("Wiederherstellung.ini");
+}
 
 QString Zeitpunkt(const QDateTime &AZeit) {
     return QLocale(QLocale::German).toString(AZeit, QStringLiteral("d.M.yyyy 'um' HH:mm 'Uhr'"));
@@ -91,8 +95,9 @@ bool TForm1::WiederherstellungAnbieten() {
                         .arg(Wieder.Klasse, QDir::toNativeSeparators(Datei), Zeitpunkt(Zeit));
     const QFileInfo Klassendatei(Datei);
     if (Klassendatei.exists() && Klassendatei.lastModified() > Zeit)
-        Frage += QStringLiteral("Die Klassendatei wurde danach noch gespeichert (am %1); die Änderungen sind älter.\r\n")
-                     .arg(Zeitpunkt(Klassendatei.lastModified()));
+        Frage +=
+            QStringLiteral("Die Klassendatei wurde danach noch gespeichert (am %1); die Änderungen sind älter.\r\n")
+                .arg(Zeitpunkt(Klassendatei.lastModified()));
     Frage += QStringLiteral("Sollen diese Änderungen wiederhergestellt werden? Bei Nein werden sie verworfen.");
     if (!Meldungen::JaNein(this, Frage)) {
         WiederherstellungEntfernen();

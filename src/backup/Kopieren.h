@@ -12,13 +12,13 @@
 // medium that stalls holds it up.
 
 struct TKopierMelder {
-    std::function<void(const QString &)> Zeile;    // one log line per file
-    std::function<void(qint64)> Fortschritt;       // so many more bytes copied or compared
-    std::function<void(const QString &)> Fehler;   // an error box (error icon, OK)
-    std::function<void(const QString &)> Hinweis;  // an information box (information icon, OK)
-    std::function<void(const QString &)> Kopiert;  // this file's copy is complete and in its place
-    std::function<void(const QString &)> Gleich;   // this file and its copy were compared equal
-    std::function<bool()> Abbruch;                 // true once the user asked the run to stop
+    std::function<void(const QString &)> Zeile;   // one log line per file
+    std::function<void(qint64)> Fortschritt;      // so many more bytes copied or compared
+    std::function<void(const QString &)> Fehler;  // an error box (error icon, OK)
+    std::function<void(const QString &)> Hinweis; // an information box (information icon, OK)
+    std::function<void(const QString &)> Kopiert; // this file's copy is complete and in its place
+    std::function<void(const QString &)> Gleich;  // this file and its copy were compared equal
+    std::function<bool()> Abbruch;                // true once the user asked the run to stop
 };
 
 namespace Kopieren {

@@ -62,11 +62,10 @@ TSichernForm::TSichernForm(QWidget *AParent) : QDialog(AParent), LaufwerksQuelle
     addAction(PuAktualisieren); // F5 works while the menu is closed
     for (QWidget *Feld : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(RichEdit1)}) {
         Feld->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(Feld, &QWidget::customContextMenuRequested, this,
-                [this, Feld](const QPoint &AOrt) {
-                    Tastatur::KontextmenueOeffnet(PopupMenu1);
-                    PopupMenu1->popup(Feld->mapToGlobal(AOrt));
-                });
+        connect(Feld, &QWidget::customContextMenuRequested, this, [this, Feld](const QPoint &AOrt) {
+            Tastatur::KontextmenueOeffnet(PopupMenu1);
+            PopupMenu1->popup(Feld->mapToGlobal(AOrt));
+        });
     }
     RichEdit1->installEventFilter(this);
 
@@ -392,11 +391,11 @@ QString TSichernForm::AbbruchText(bool HaengtS) const {
     if (HaengtS) {
         // A copy is under way while the list is known and not every file is copied.
         const bool AngefangenS = !FDateien.isEmpty() && !Offen.isEmpty();
-        Zeilen.append(QStringLiteral("Das Laufwerk \"%1\" antwortet nicht. Ziehen Sie es erst ab, wenn es wieder "
-                                     "antwortet%2.")
-                          .arg(QDir::toNativeSeparators(FSicherungsOrdner),
-                               AngefangenS ? QStringLiteral("; die angefangene Kopie wird dann verworfen")
-                                           : QString()));
+        Zeilen.append(
+            QStringLiteral("Das Laufwerk \"%1\" antwortet nicht. Ziehen Sie es erst ab, wenn es wieder "
+                           "antwortet%2.")
+                .arg(QDir::toNativeSeparators(FSicherungsOrdner),
+                     AngefangenS ? QStringLiteral("; die angefangene Kopie wird dann verworfen") : QString()));
     }
     return Zeilen.join(QStringLiteral("\r\n"));
 }

@@ -96,11 +96,11 @@ private:
     // The run under way and what it reported so far.
     std::shared_ptr<TSicherungsfaden> FFaden;
     QString FSicherungsOrdner;
-    QStringList FDateien;     // the files the run is to copy
-    QStringList FKopiert;     // copies complete and in their place
-    QStringList FVerglichen;  // copies compared equal
+    QStringList FDateien;       // the files the run is to copy
+    QStringList FKopiert;       // copies complete and in their place
+    QStringList FVerglichen;    // copies compared equal
     QElapsedTimer FSeitBericht; // since the run last reported anything
     bool FStilleGemeldetS = false;
-    QTimer *FWaechter;        // looks once a second whether the volume still answers
-    QTimer *FAbbruchFrist;    // how long a stop may take before the window goes on without the run
+    QTimer *FWaechter;     // looks once a second whether the volume still answers
+    QTimer *FAbbruchFrist; // how long a stop may take before the window goes on without the run
 };

@@ -14,9 +14,13 @@ TFach::TFach(const QString &AFachname, qint32 ADatum, const QString &AText) : Fa
     Add(ADatum, AText);
 }
 
-void TFach::Add(qint32 ADatum, const QString &AText) { WochenDaten.append(GetWocheRec(ADatum, AText)); }
+void TFach::Add(qint32 ADatum, const QString &AText) {
+    WochenDaten.append(GetWocheRec(ADatum, AText));
+}
 
-void TFach::Add(const TWocheRec &AWocheRec) { WochenDaten.append(AWocheRec); }
+void TFach::Add(const TWocheRec &AWocheRec) {
+    WochenDaten.append(AWocheRec);
+}
 
 void TFach::Insert(const TWocheRec &AWocheRec, int ANr) {
     if (ANr < 0)
@@ -37,7 +41,9 @@ void TFach::Clear() {
     ClearWochenDaten();
 }
 
-void TFach::ClearWochenDaten() { WochenDaten.clear(); }
+void TFach::ClearWochenDaten() {
+    WochenDaten.clear();
+}
 
 void TFach::Assign(const TFach &AFach) {
     if (&AFach == this)
@@ -48,7 +54,9 @@ void TFach::Assign(const TFach &AFach) {
 }
 
 namespace {
-bool FruehereWoche(const TWocheRec &A, const TWocheRec &B) { return A.Datum < B.Datum; }
+bool FruehereWoche(const TWocheRec &A, const TWocheRec &B) {
+    return A.Datum < B.Datum;
+}
 } // namespace
 
 int TFach::FindeDatumNr(qint32 ADatum) const {
@@ -59,7 +67,9 @@ int TFach::FindeDatumNr(qint32 ADatum) const {
     return -1;
 }
 
-qint32 TFach::MinDatum() const { return MinDatum(Heute()); }
+qint32 TFach::MinDatum() const {
+    return MinDatum(Heute());
+}
 
 qint32 TFach::MinDatum(qint32 AHeute) const {
     if (WochenDaten.isEmpty())
@@ -67,7 +77,9 @@ qint32 TFach::MinDatum(qint32 AHeute) const {
     return std::min_element(WochenDaten.cbegin(), WochenDaten.cend(), FruehereWoche)->Datum;
 }
 
-qint32 TFach::MaxDatum() const { return MaxDatum(Heute()); }
+qint32 TFach::MaxDatum() const {
+    return MaxDatum(Heute());
+}
 
 qint32 TFach::MaxDatum(qint32 AHeute) const {
     if (WochenDaten.isEmpty())
@@ -121,7 +133,9 @@ void TFach::Sort() {
                      [](const TWocheRec &A, const TWocheRec &B) { return A.Datum < B.Datum; });
 }
 
-bool TFach::Ident(const TFach &AFach) const { return Fachname == AFach.Fachname && WochenDaten == AFach.WochenDaten; }
+bool TFach::Ident(const TFach &AFach) const {
+    return Fachname == AFach.Fachname && WochenDaten == AFach.WochenDaten;
+}
 
 // ---- TDaten ----
 
@@ -136,7 +150,9 @@ TDaten &TDaten::operator=(const TDaten &ADaten) {
     return *this;
 }
 
-void TDaten::Add(const TFach &AFach) { Liste.push_back(std::make_unique<TFach>(AFach)); }
+void TDaten::Add(const TFach &AFach) {
+    Liste.push_back(std::make_unique<TFach>(AFach));
+}
 
 void TDaten::Insert(const TFach &AFach, int ANr) {
     if (ANr < 0)
@@ -187,9 +203,13 @@ TFach *TDaten::FindeFach(const QString &AFachname) const {
     return Nr < 0 ? nullptr : &Fach(Nr);
 }
 
-int TDaten::FachnameExistsNr(const QString &AName) const { return ZeilenNr(FachnamenListe(), AName); }
+int TDaten::FachnameExistsNr(const QString &AName) const {
+    return ZeilenNr(FachnamenListe(), AName);
+}
 
-qint32 TDaten::MinDatum() const { return MinDatum(Heute()); }
+qint32 TDaten::MinDatum() const {
+    return MinDatum(Heute());
+}
 
 qint32 TDaten::MinDatum(qint32 AHeute) const {
     if (Liste.empty())
@@ -204,7 +224,9 @@ qint32 TDaten::MinDatum(qint32 AHeute) const {
     return Ergebnis;
 }
 
-qint32 TDaten::MaxDatum() const { return MaxDatum(Heute()); }
+qint32 TDaten::MaxDatum() const {
+    return MaxDatum(Heute());
+}
 
 qint32 TDaten::MaxDatum(qint32 AHeute) const {
     if (Liste.empty())
@@ -223,8 +245,7 @@ void TDaten::Sort() {
     Sortiert.reserve(Liste.size());
     for (auto It = Liste.rbegin(); It != Liste.rend(); ++It)
         Sortiert.emplace_back(Gross((*It)->Fachname), std::move(*It));
-    std::stable_sort(Sortiert.begin(), Sortiert.end(),
-                     [](const auto &A, const auto &B) { return A.first < B.first; });
+    std::stable_sort(Sortiert.begin(), Sortiert.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
     Liste.clear();
     for (auto &Eintrag : Sortiert)
         Liste.push_back(std::move(Eintrag.second));

@@ -4,4 +4,6 @@
 
 #include <QDate>
 
-qint32 Heute() { return TagNummer(QDate::currentDate()); }
+qint32 Heute() {
+    return TagNummer(QDate::currentDate());
+}

@@ -16,9 +16,13 @@ int WochenTag(qint64 ATag) {
     return static_cast<int>(Rest) + 1;
 }
 
-qint64 Montag64(qint64 ATag) { return ATag - (WochenTag(ATag) + 5) % 7; }
+qint64 Montag64(qint64 ATag) {
+    return ATag - (WochenTag(ATag) + 5) % 7;
+}
 
-int Jahr64(qint64 ATag) { return QDate::fromJulianDay(ATag + JulianischerTagNull).year(); }
+int Jahr64(qint64 ATag) {
+    return QDate::fromJulianDay(ATag + JulianischerTagNull).year();
+}
 
 qint64 Tag64(int AJahr, int AMonat, int ATag) {
     return QDate(AJahr, AMonat, ATag).toJulianDay() - JulianischerTagNull;
@@ -32,23 +36,41 @@ int KalenderWoche64(qint64 ATag) {
 }
 } // namespace
 
-qint32 TagNummer(const QDate &ADatum) { return static_cast<qint32>(ADatum.toJulianDay() - JulianischerTagNull); }
+qint32 TagNummer(const QDate &ADatum) {
+    return static_cast<qint32>(ADatum.toJulianDay() - JulianischerTagNull);
+}
 
-qint32 TagNummer(int AJahr, int AMonat, int ATag) { return static_cast<qint32>(Tag64(AJahr, AMonat, ATag)); }
+qint32 TagNummer(int AJahr, int AMonat, int ATag) {
+    return static_cast<qint32>(Tag64(AJahr, AMonat, ATag));
+}
 
-QDate DatumVonTag(qint32 ATag) { return QDate::fromJulianDay(qint64{ATag} + JulianischerTagNull); }
+QDate DatumVonTag(qint32 ATag) {
+    return QDate::fromJulianDay(qint64{ATag} + JulianischerTagNull);
+}
 
-qint32 WochenMontag(qint32 ATag) { return static_cast<qint32>(Montag64(ATag)); }
+qint32 WochenMontag(qint32 ATag) {
+    return static_cast<qint32>(Montag64(ATag));
+}
 
-int KalenderWoche(qint32 ATag) { return KalenderWoche64(ATag); }
+int KalenderWoche(qint32 ATag) {
+    return KalenderWoche64(ATag);
+}
 
-int DatumJahr(qint32 ATag) { return Jahr64(ATag); }
+int DatumJahr(qint32 ATag) {
+    return Jahr64(ATag);
+}
 
-bool Wochendatum() { return FWochendatum; }
+bool Wochendatum() {
+    return FWochendatum;
+}
 
-void SetWochendatum(bool AEin) { FWochendatum = AEin; }
+void SetWochendatum(bool AEin) {
+    FWochendatum = AEin;
+}
 
-QString WochenText(qint32 AWoche) { return WochenText(AWoche, FWochendatum); }
+QString WochenText(qint32 AWoche) {
+    return WochenText(AWoche, FWochendatum);
+}
 
 QString WochenText(qint32 AWoche, bool AMitDatum) {
     // Computed in 64 bits: a key read from a file may lie anywhere in the 32-bit range.

@@ -34,7 +34,9 @@ const QCollator &Sortierer() {
 }
 } // namespace
 
-int VergleicheOhneGross(const QString &A, const QString &B) { return Sortierer().compare(A, B); }
+int VergleicheOhneGross(const QString &A, const QString &B) {
+    return Sortierer().compare(A, B);
+}
 
 QStringList Zeilen(const QString &AText) {
     QStringList Ergebnis;

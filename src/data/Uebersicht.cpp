@@ -14,7 +14,9 @@ QString ZitatZeile(const QString &ABezeichnung, const QString &AWert) {
     return ABezeichnung + QStringLiteral(" \"") + AWert + QStringLiteral("\"") + Zeilenende;
 }
 
-QString WochenZeile(qint32 AWoche) { return QStringLiteral("Woche: ") + WochenText(AWoche) + Zeilenende; }
+QString WochenZeile(qint32 AWoche) {
+    return QStringLiteral("Woche: ") + WochenText(AWoche) + Zeilenende;
+}
 
 // One week of one subject in the overview of the class.
 struct TFund {

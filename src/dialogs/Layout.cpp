@@ -120,9 +120,9 @@ double Kontrastverhaeltnis(const QColor &A, const QColor &B) {
 void AuswahlLesbar(QWidget *AWidget) {
     QPalette Palette = AWidget->palette();
     for (QPalette::ColorGroup Gruppe : {QPalette::Active, QPalette::Inactive})
-        Palette.setColor(Gruppe, QPalette::HighlightedText,
-                         LesbareFarbe(Palette.color(Gruppe, QPalette::HighlightedText),
-                                      Palette.color(Gruppe, QPalette::Highlight)));
+        Palette.setColor(
+            Gruppe, QPalette::HighlightedText,
+            LesbareFarbe(Palette.color(Gruppe, QPalette::HighlightedText), Palette.color(Gruppe, QPalette::Highlight)));
     AWidget->setPalette(Palette);
 }
 

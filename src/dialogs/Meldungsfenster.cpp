@@ -49,11 +49,10 @@ QMessageBox::StandardButton MeldungZeigen(QWidget *AEltern, QMessageBox::Icon AI
 }
 
 TSpeicherAntwort SpeicherFrage(QWidget *AEltern, const QString &AKlasse) {
-    const QMessageBox::StandardButton Antwort =
-        MeldungZeigen(AEltern, QMessageBox::Question,
-                      QStringLiteral("Sollen die vorgenommenen Änderungen in der Klasse \"%1\" gespeichert werden?")
-                          .arg(AKlasse),
-                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const QMessageBox::StandardButton Antwort = MeldungZeigen(
+        AEltern, QMessageBox::Question,
+        QStringLiteral("Sollen die vorgenommenen Änderungen in der Klasse \"%1\" gespeichert werden?").arg(AKlasse),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (Antwort == QMessageBox::Yes)
         return TSpeicherAntwort::Speichern;
     return Antwort == QMessageBox::No ? TSpeicherAntwort::Verwerfen : TSpeicherAntwort::Abbrechen;

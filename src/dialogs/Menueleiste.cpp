@@ -155,7 +155,8 @@ void TMenueleiste::Umbrechen() {
         QMenuBar *Reihe = ReiheVon(Kopf);
         Breiten.append(Reihe && Kopf->isVisible() ? Reihe->actionGeometry(Kopf).width() : 0);
     }
-    const int Links = Erste->actions().isEmpty() ? 0 : std::max(Erste->actionGeometry(Erste->actions().first()).left(), 0);
+    const int Links =
+        Erste->actions().isEmpty() ? 0 : std::max(Erste->actionGeometry(Erste->actions().first()).left(), 0);
     const int Abstand = Erste->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, Erste);
 
     // Each row takes the headings that fit into the width from where the row before stopped; a heading wider
@@ -202,8 +203,8 @@ void MenueEinpassen(QMenu *AMenue) {
         // The font follows the application's again.
         AMenue->setFont(QFont());
         QFont Schrift = AMenue->font();
-        while (Schrift.pointSizeF() > 6 && (AMenue->sizeHint().width() > Platz.width() ||
-                                            AMenue->sizeHint().height() > Platz.height())) {
+        while (Schrift.pointSizeF() > 6 &&
+               (AMenue->sizeHint().width() > Platz.width() || AMenue->sizeHint().height() > Platz.height())) {
             Schrift.setPointSizeF(std::max(6.0, Schrift.pointSizeF() * 0.9));
             AMenue->setFont(Schrift);
         }

@@ -319,7 +319,8 @@ bool TNeuForm::KlasseErstellenOk() {
         if (Antwort == TSpeicherAntwort::Abbrechen)
             return false;
         // A failed save has told the user already; the switch goes on either way.
-        if (Antwort == TSpeicherAntwort::Speichern && KlasseSpeichern(*DatenRef, *SaveDatenRef, DatenRef->Filename, SikS))
+        if (Antwort == TSpeicherAntwort::Speichern &&
+            KlasseSpeichern(*DatenRef, *SaveDatenRef, DatenRef->Filename, SikS))
             SpeichernS = false;
     }
 

@@ -250,11 +250,10 @@ TReAnsichtForm::TReAnsichtForm(QWidget *AParent) : QDialog(AParent) {
     connect(PuRueck, &QAction::triggered, RichEdit1, &QPlainTextEdit::undo);
     connect(PuDrucken, &QAction::triggered, this, &TReAnsichtForm::Button1Click);
     connect(PuSpeichern, &QAction::triggered, this, &TReAnsichtForm::PuSpeichernClick);
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &AOrt) {
-                Tastatur::KontextmenueOeffnet(PopupMenu1);
-                PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(AOrt));
-            });
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &AOrt) {
+        Tastatur::KontextmenueOeffnet(PopupMenu1);
+        PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(AOrt));
+    });
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TReAnsichtForm::PopupMenu1Popup);
     MenueEinpassen(PopupMenu1);
 

@@ -214,8 +214,7 @@ void TSchriftDialog::Setzen(const TSchrift &ASchrift, bool ASystemFarbeS) {
 // While the stand-in for a face that is not installed is chosen, the field above the list of faces names the set
 // face, and a line below says what the user sees instead; a screen reader hears it with the list.
 void TSchriftDialog::ErsatzZeigen() {
-    const bool ErsatzGewaehlt =
-        !FErsatz.isEmpty() && FontDialog1->currentFont().family() == FAngezeigt.family();
+    const bool ErsatzGewaehlt = !FErsatz.isEmpty() && FontDialog1->currentFont().family() == FAngezeigt.family();
     QString Hinweis;
     if (ErsatzGewaehlt) {
         Hinweis = QStringLiteral("Die eingestellte Schriftart „%1“ ist auf diesem Computer nicht installiert. "

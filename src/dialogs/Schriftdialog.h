@@ -71,7 +71,7 @@ private:
     QFont FAngezeigt;  // what the embedded dialog made of it
     QListView *FFamilienListe = nullptr;
     QListView *FStilListe = nullptr;
-    QLineEdit *FBeispiel = nullptr; // the embedded dialog's sample text, shown in the chosen colour
+    QLineEdit *FBeispiel = nullptr;     // the embedded dialog's sample text, shown in the chosen colour
     QLineEdit *FFamilienFeld = nullptr; // the embedded dialog's field above the list of faces
-    QString FErsatz;                  // the face shown for a set face that is not installed, else empty
+    QString FErsatz;                    // the face shown for a set face that is not installed, else empty
 };

@@ -15,7 +15,6 @@ bool IstVerboten(QChar AZeichen) {
     return AZeichen.unicode() < 0x20 || Verbotene.contains(AZeichen);
 }
 
-
 bool Vorhanden(const QString &AOrdner, const QString &ADateiname) {
     if (QFileInfo::exists(AOrdner + ADateiname))
         return true;

@@ -169,8 +169,8 @@ void TEinzelinstanz::VerbindungAnnehmen() {
         // ask a modal question or end the program, and the socket must not go while it is still at work.
         const auto Lesen = [this, Socket, Puffer](bool AEndeS) {
             for (const int Nummer : Nachrichten(Socket->readAll(), *Puffer, AEndeS))
-                QMetaObject::invokeMethod(this, [this, Nummer] { emit NachrichtEmpfangen(Nummer); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, Nummer] { emit NachrichtEmpfangen(Nummer); }, Qt::QueuedConnection);
         };
         connect(Socket, &QLocalSocket::readyRead, this, [Lesen] { Lesen(false); });
         connect(Socket, &QLocalSocket::disconnected, this, [Socket, Lesen] {

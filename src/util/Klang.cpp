@@ -127,9 +127,9 @@ struct TKlang::TSpieler {
     // (no sound server, a format libcanberra does not play, event sounds off) stays silent.
     static void Spielen(ca_context *AKontext, const QByteArray &ADatei, bool AErlaubtS) {
         const QByteArray Name = QFileInfo(QString::fromLocal8Bit(ADatei)).completeBaseName().toUtf8();
-        ca_context_play(AKontext, 0, CA_PROP_MEDIA_FILENAME, ADatei.constData(), CA_PROP_MEDIA_NAME,
-                        Name.constData(), CA_PROP_EVENT_DESCRIPTION, Name.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
-                        "never", CA_PROP_CANBERRA_ENABLE, AErlaubtS ? "1" : "0", nullptr);
+        ca_context_play(AKontext, 0, CA_PROP_MEDIA_FILENAME, ADatei.constData(), CA_PROP_MEDIA_NAME, Name.constData(),
+                        CA_PROP_EVENT_DESCRIPTION, Name.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "never",
+                        CA_PROP_CANBERRA_ENABLE, AErlaubtS ? "1" : "0", nullptr);
     }
 };
 

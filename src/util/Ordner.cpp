@@ -66,9 +66,10 @@ TWeggelegt DateiWeglegen(const QString &APfad, bool AOhnePapierkorbS) {
         return Ergebnis;
     }
     const QFileInfo Info(APfad);
-    const QString Neu = Info.absolutePath() + QStringLiteral("/.%1.gelöscht-%2")
-                                                  .arg(Info.fileName(), QDateTime::currentDateTime().toString(
-                                                                            QStringLiteral("yyyyMMdd-hhmmss")));
+    const QString Neu =
+        Info.absolutePath() +
+        QStringLiteral("/.%1.gelöscht-%2")
+            .arg(Info.fileName(), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     if (!QFile::exists(Neu) && QFile::rename(APfad, Neu)) {
         Ergebnis.Art = TWeggelegt::TArt::Umbenannt;
         Ergebnis.Pfad = Neu;

@@ -41,7 +41,9 @@ inline void EinstellungSetzen(const QString &AName, const QVariant &AWert) {
     Speicher->sync();
 }
 
-inline QVariant EinstellungLesen(const QString &AName) { return EinstellungenOeffnen()->value(AName); }
+inline QVariant EinstellungLesen(const QString &AName) {
+    return EinstellungenOeffnen()->value(AName);
+}
 
 // Types a text as key presses carrying their characters (QTest's own typing knows only ASCII).
 inline void Tippen(QWidget *AFeld, const QString &AText) {

@@ -196,18 +196,30 @@ void TstAnleitung::befehlstabelleWieMenues() {
 void TstAnleitung::ausDemDialog_data() {
     QTest::addColumn<QString>("Befehl");    // the menu item's object name
     QTest::addColumn<QString>("Abschnitt"); // the heading the guide opens at, without its number
-    QTest::newRow("neue Woche") << "MenuAktNeueWoche" << "Dialog: Neue Woche, neues Fach, neue Klasse";
-    QTest::newRow("Klasse/Fach wechseln") << "MenuAktWechseln" << "Dialog: Klasse/Fach wechseln";
-    QTest::newRow("Woche verschieben") << "MenuAktVerschieben" << "Dialog: Woche verschieben";
-    QTest::newRow("Suchen") << "MenuAktSuchen" << "Dialog: Suche nach Text";
-    QTest::newRow("Umbenennen") << "MenuAktAendernFach" << "Dialog: Umbenennen";
-    QTest::newRow("Gehe zu Woche") << "MenuSprungGehe" << "Dialog: Liste der Wochen oder Klassen";
-    QTest::newRow("Laden") << "MenuDateiLaden" << "Dialog: Liste der Wochen oder Klassen";
-    QTest::newRow("Übersicht") << "MenuAktWoche" << "Die Übersicht";
-    QTest::newRow("Schrifthintergrund") << "MenuAnsHintergrund" << "Dialog: Schrifthintergrund";
-    QTest::newRow("Schriftart") << "MenuAnsSchriftart" << "Dialog: Schriftart";
-    QTest::newRow("Sichern") << "MenuDatenSichern" << "Datensicherung und Wiederherstellung";
-    QTest::newRow("Meldung: Programm-Info") << "MenuHilfeInfo" << "";
+    QTest::newRow("neue Woche") << "MenuAktNeueWoche"
+                                << "Dialog: Neue Woche, neues Fach, neue Klasse";
+    QTest::newRow("Klasse/Fach wechseln") << "MenuAktWechseln"
+                                          << "Dialog: Klasse/Fach wechseln";
+    QTest::newRow("Woche verschieben") << "MenuAktVerschieben"
+                                       << "Dialog: Woche verschieben";
+    QTest::newRow("Suchen") << "MenuAktSuchen"
+                            << "Dialog: Suche nach Text";
+    QTest::newRow("Umbenennen") << "MenuAktAendernFach"
+                                << "Dialog: Umbenennen";
+    QTest::newRow("Gehe zu Woche") << "MenuSprungGehe"
+                                   << "Dialog: Liste der Wochen oder Klassen";
+    QTest::newRow("Laden") << "MenuDateiLaden"
+                           << "Dialog: Liste der Wochen oder Klassen";
+    QTest::newRow("Übersicht") << "MenuAktWoche"
+                               << "Die Übersicht";
+    QTest::newRow("Schrifthintergrund") << "MenuAnsHintergrund"
+                                        << "Dialog: Schrifthintergrund";
+    QTest::newRow("Schriftart") << "MenuAnsSchriftart"
+                                << "Dialog: Schriftart";
+    QTest::newRow("Sichern") << "MenuDatenSichern"
+                             << "Datensicherung und Wiederherstellung";
+    QTest::newRow("Meldung: Programm-Info") << "MenuHilfeInfo"
+                                            << "";
 }
 
 // F1 in a dialog opens the guide over it, modal, at the dialog's section (a message box at the start); Escape

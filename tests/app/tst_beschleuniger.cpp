@@ -17,14 +17,14 @@ void TstBeschleuniger::vervollstaendigen_data() {
     QTest::newRow("spaetere verliert die Marke")
         << QStringList{"Neue &Woche erstellen...", "Übersicht einer &Woche..."}
         << QStringList{"Neue &Woche erstellen...", "Übersicht &einer Woche..."};
-    QTest::newRow("ohne Marke: Wortanfang") << QStringList{"&Speichern", "Schließen"}
-                                            << QStringList{"&Speichern", "S&chließen"};
-    QTest::newRow("spaetere Marke bleibt reserviert") << QStringList{"Nächstes Fach", "&Nächste Woche"}
-                                                      << QStringList{"Nächstes &Fach", "&Nächste Woche"};
+    QTest::newRow("ohne Marke: Wortanfang")
+        << QStringList{"&Speichern", "Schließen"} << QStringList{"&Speichern", "S&chließen"};
+    QTest::newRow("spaetere Marke bleibt reserviert")
+        << QStringList{"Nächstes Fach", "&Nächste Woche"} << QStringList{"Nächstes &Fach", "&Nächste Woche"};
     QTest::newRow("Marke auf Umlaut bleibt") << QStringList{"Programm-&Änderungen...", "Programm-&Info"}
                                              << QStringList{"Programm-&Änderungen...", "Programm-&Info"};
-    QTest::newRow("Kleinbuchstabe gleich Grossbuchstabe") << QStringList{"&alles", "&Anderes"}
-                                                          << QStringList{"&alles", "A&nderes"};
+    QTest::newRow("Kleinbuchstabe gleich Grossbuchstabe")
+        << QStringList{"&alles", "&Anderes"} << QStringList{"&alles", "A&nderes"};
     QTest::newRow("doppeltes Und ist kein Marker") << QStringList{"A&&B", "&A"} << QStringList{"A&&&B", "&A"};
     QTest::newRow("kein freies Zeichen") << QStringList{"&A", "A"} << QStringList{"&A", "A"};
     QTest::newRow("Ziffern") << QStringList{"1 A", "&A 1"} << QStringList{"&1 A", "&A 1"};

@@ -151,12 +151,17 @@ QString Farbschema() {
 }
 
 // qt6ct's order of the palette roles in a colour scheme file.
-const QPalette::ColorRole SchemaRollen[] = {
-    QPalette::WindowText, QPalette::Button,          QPalette::Light,       QPalette::Midlight, QPalette::Dark,
-    QPalette::Mid,        QPalette::Text,            QPalette::BrightText,  QPalette::ButtonText, QPalette::Base,
-    QPalette::Window,     QPalette::Shadow,          QPalette::Highlight,   QPalette::HighlightedText,
-    QPalette::Link,       QPalette::LinkVisited,     QPalette::AlternateBase, QPalette::NoRole,
-    QPalette::ToolTipBase, QPalette::ToolTipText,    QPalette::PlaceholderText};
+const QPalette::ColorRole SchemaRollen[] = {QPalette::WindowText,     QPalette::Button,
+                                            QPalette::Light,          QPalette::Midlight,
+                                            QPalette::Dark,           QPalette::Mid,
+                                            QPalette::Text,           QPalette::BrightText,
+                                            QPalette::ButtonText,     QPalette::Base,
+                                            QPalette::Window,         QPalette::Shadow,
+                                            QPalette::Highlight,      QPalette::HighlightedText,
+                                            QPalette::Link,           QPalette::LinkVisited,
+                                            QPalette::AlternateBase,  QPalette::NoRole,
+                                            QPalette::ToolTipBase,    QPalette::ToolTipText,
+                                            QPalette::PlaceholderText};
 
 // The colours of the high contrast scheme, in qt6ct's order.
 const char *const Kontrastfarben =
@@ -234,8 +239,7 @@ const QList<TBekannt> &Bekannte() {
 const TBekannt *Bekannt(const QString &AFenster, TArt AArt, int APunkte) {
     for (const TBekannt &Fehler : Bekannte())
         if (AFenster == QLatin1String(Fehler.Fenster) && AArt == Fehler.Art && APunkte >= Fehler.AbPunkte &&
-            APunkte <= Fehler.BisPunkte &&
-            (Fehler.Schirm == TSchirm::Alle || Fehler.Schirm == Schirmart()))
+            APunkte <= Fehler.BisPunkte && (Fehler.Schirm == TSchirm::Alle || Fehler.Schirm == Schirmart()))
             return &Fehler;
     return nullptr;
 }
@@ -361,8 +365,8 @@ void TexteUntersuchen(QWidget *AFenster, int APunkte, TBefund &ABefund) {
                 // A status bar kept to one line shows what fits of its text; a screen reader gets all of it.
                 const QAccessibleInterface *Zugang = QAccessible::queryAccessibleInterface(Label);
                 if (!Zugang || Zugang->text(QAccessible::Name) != Label->text())
-                    ABefund.Texte.append(QStringLiteral("%1: der gekürzte Text ist für einen Bildschirmleser nicht ganz")
-                                             .arg(Wer));
+                    ABefund.Texte.append(
+                        QStringLiteral("%1: der gekürzte Text ist für einen Bildschirmleser nicht ganz").arg(Wer));
                 continue;
             }
             if (Label->text().isEmpty() || Label->textFormat() == Qt::RichText ||
@@ -490,8 +494,8 @@ void HauptfensterUntersuchen(TForm1 *AForm, TBefund &ABefund) {
         const QRect Lage = Reihe ? Reihe->actionGeometry(Kopf) : QRect();
         const QRect AufSchirm = Reihe ? QRect(Reihe->mapToGlobal(Lage.topLeft()), Lage.size()) : QRect();
         if (!Reihe || !Reihe->isVisible() || !Reihe->rect().contains(Lage) || !Schirm.contains(AufSchirm))
-            ABefund.Menues.append(
-                QStringLiteral("die Überschrift \"%1\" ist nicht zu sehen %2").arg(OhneKuerzel(Kopf->text()), Rechteck(AufSchirm)));
+            ABefund.Menues.append(QStringLiteral("die Überschrift \"%1\" ist nicht zu sehen %2")
+                                      .arg(OhneKuerzel(Kopf->text()), Rechteck(AufSchirm)));
     }
     // Each menu opens below its heading; the context menus and the submenu at the window's centre.
     for (QMenu *Menue : AForm->findChildren<QMenu *>()) {
@@ -533,7 +537,8 @@ void HauptfensterUntersuchen(TForm1 *AForm, TBefund &ABefund) {
     const int Noetig = Schirmart() == TSchirm::Gross ? 3 : 2;
     qInfo("Textfeld: %d ganze Zeilen", Ganz);
     if (Ganz < Noetig)
-        ABefund.Textfeld.append(QStringLiteral("das Textfeld zeigt %1 ganze Zeilen, nötig sind %2").arg(Ganz).arg(Noetig));
+        ABefund.Textfeld.append(
+            QStringLiteral("das Textfeld zeigt %1 ganze Zeilen, nötig sind %2").arg(Ganz).arg(Noetig));
     for (const QPushButton *Knopf : {AForm->Button1, AForm->Button2}) {
         if (Knopf->isVisible())
             continue;
@@ -582,7 +587,8 @@ void KontrastUntersuchen(QWidget *AFenster, TBefund &ABefund) {
     };
     for (QWidget *Kind : AFenster->findChildren<QWidget *>()) {
         // (The text of a disabled control needs no contrast; it is drawn faint on purpose.)
-        if (!Kind->isVisible() || !Kind->isEnabled() || Kind->window() != AFenster || InZusammengesetztem(Kind, AFenster))
+        if (!Kind->isVisible() || !Kind->isEnabled() || Kind->window() != AFenster ||
+            InZusammengesetztem(Kind, AFenster))
             continue;
         const QString Wer = Name(Kind, AFenster);
         if (auto *Label = qobject_cast<QLabel *>(Kind); Label && !Label->text().isEmpty())

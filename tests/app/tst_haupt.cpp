@@ -111,9 +111,13 @@ private:
     }
 };
 
-void TstHaupt::init() { Vorbereiten(); }
+void TstHaupt::init() {
+    Vorbereiten();
+}
 
-void TstHaupt::cleanup() { Aufraeumen(); }
+void TstHaupt::cleanup() {
+    Aufraeumen();
+}
 
 void TstHaupt::ersterStart() {
     TModalHelfer Helfer;
@@ -134,7 +138,8 @@ void TstHaupt::ersterStart() {
     QCOMPARE(Form->Edit2->text(), QStringLiteral("(kein)"));
     QCOMPARE(Form->Edit3->text(), QStringLiteral("(keine)"));
     QVERIFY(Form->RichEdit1->isReadOnly());
-    QCOMPARE(Form->StatusPanel1->text(), QStringLiteral("Strg+N=neues Fach; Strg+W=neue Woche; Strg+K=Klasse/Fach wechseln"));
+    QCOMPARE(Form->StatusPanel1->text(),
+             QStringLiteral("Strg+N=neues Fach; Strg+W=neue Woche; Strg+K=Klasse/Fach wechseln"));
 
     // Closing removes the empty data folder.
     Form->close();
@@ -277,7 +282,9 @@ void TstHaupt::schliessenFragen() {
     QCOMPARE(Datei.Fach(0).WochenDaten.at(1).Text, Gespeichert ? QStringLiteral("neu") : QStringLiteral("Lesen"));
 }
 
-void TstHaupt::beendenFragen_data() { schliessenFragen_data(); }
+void TstHaupt::beendenFragen_data() {
+    schliessenFragen_data();
+}
 
 void TstHaupt::beendenFragen() {
     QFETCH(int, Antwort);
@@ -404,9 +411,12 @@ void TstHaupt::ladenMitAenderungen_data() {
     QTest::addColumn<QString>("Klasse");
     QTest::addColumn<QString>("Text");
     // Loading the class that is open: with Yes, what was just saved is shown; with No, the changes are gone.
-    QTest::newRow("Ja") << int(QMessageBox::Yes) << "5a" << "neu";
-    QTest::newRow("Nein") << int(QMessageBox::No) << "5a" << "Lesen";
-    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel) << "5a" << "neu";
+    QTest::newRow("Ja") << int(QMessageBox::Yes) << "5a"
+                        << "neu";
+    QTest::newRow("Nein") << int(QMessageBox::No) << "5a"
+                          << "Lesen";
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel) << "5a"
+                               << "neu";
 }
 
 void TstHaupt::ladenMitAenderungen() {
@@ -435,20 +445,23 @@ void TstHaupt::freigabe_data() {
     QTest::addColumn<int>("Zustand"); // 0 no class, 1 class without weeks in its subject, 2 week shown
     QTest::addColumn<QStringList>("Frei");
     QTest::addColumn<QStringList>("Gesperrt");
-    const QStringList Immer{"MenuDateiLaden", "MenuAktNeueWoche", "MenuAktNeuesFach", "MenuAktNeueKlasse",
-                            "MenuAktWechseln", "MenuDateiBeenden"};
-    const QStringList Wochen{"MenuSprungWocheWeiter", "MenuSprungWocheZurueck", "MenuSprungMonatWeiter",
-                             "MenuSprungMonatZurueck", "MenuSprungErster", "MenuSprungLetzter", "MenuSprungGehe",
-                             "MenuAktSuchen"};
-    const QStringList Eintrag{"MenuAktWoche", "MenuAktMonat", "MenuAktAlle", "MenuAktFach", "MenuAktVerschieben",
-                              "MenuAktLoescheWoche"};
+    const QStringList Immer{"MenuDateiLaden",    "MenuAktNeueWoche", "MenuAktNeuesFach",
+                            "MenuAktNeueKlasse", "MenuAktWechseln",  "MenuDateiBeenden"};
+    const QStringList Wochen{"MenuSprungWocheWeiter",  "MenuSprungWocheZurueck", "MenuSprungMonatWeiter",
+                             "MenuSprungMonatZurueck", "MenuSprungErster",       "MenuSprungLetzter",
+                             "MenuSprungGehe",         "MenuAktSuchen"};
+    const QStringList Eintrag{"MenuAktWoche", "MenuAktMonat",       "MenuAktAlle",
+                              "MenuAktFach",  "MenuAktVerschieben", "MenuAktLoescheWoche"};
     const QStringList Fach{"MenuAktAendernFach", "MenuAktLoescheFach"};
-    const QStringList Faecher{"MenuDateiDrucken", "MenuDateiClose", "MenuSprungFachWeiter", "MenuSprungFachZurueck",
-                              "MenuAktAendernKlasse", "MenuAktLoescheKlasse"};
-    QTest::newRow("keine Klasse") << 0 << Immer << (Wochen + Eintrag + Fach + Faecher + QStringList{"MenuDateiSpeichern"});
-    QTest::newRow("Fach ohne Wochen") << 1 << (Immer + Fach + Faecher) << (Wochen + Eintrag + QStringList{"MenuDateiSpeichern"});
+    const QStringList Faecher{"MenuDateiDrucken",      "MenuDateiClose",       "MenuSprungFachWeiter",
+                              "MenuSprungFachZurueck", "MenuAktAendernKlasse", "MenuAktLoescheKlasse"};
+    QTest::newRow("keine Klasse") << 0 << Immer
+                                  << (Wochen + Eintrag + Fach + Faecher + QStringList{"MenuDateiSpeichern"});
+    QTest::newRow("Fach ohne Wochen") << 1 << (Immer + Fach + Faecher)
+                                      << (Wochen + Eintrag + QStringList{"MenuDateiSpeichern"});
     QTest::newRow("Woche") << 2 << (Immer + Wochen + Eintrag + Fach + Faecher) << QStringList{"MenuDateiSpeichern"};
-    QTest::newRow("Woche geaendert") << 3 << (Immer + Wochen + Eintrag + Fach + Faecher + QStringList{"MenuDateiSpeichern"})
+    QTest::newRow("Woche geaendert") << 3
+                                     << (Immer + Wochen + Eintrag + Fach + Faecher + QStringList{"MenuDateiSpeichern"})
                                      << QStringList{};
 }
 
@@ -620,8 +633,8 @@ void TstHaupt::einstellungenGeschrieben() {
     Helfer.Antwort(QMessageBox::No);
     auto Form = Starten(&Helfer);
     Form->close();
-    const QStringList Namen{"AktOrdner", "Filename", "HintColor", "Oeffnen", "Sounds", "Wochendatum",
-                            "Sik", "FontName", "FontSize", "FontColor", "FontCharSet", "FontStyle"};
+    const QStringList Namen{"AktOrdner", "Filename", "HintColor", "Oeffnen",   "Sounds",      "Wochendatum",
+                            "Sik",       "FontName", "FontSize",  "FontColor", "FontCharSet", "FontStyle"};
     auto Speicher = EinstellungenOeffnen();
     for (const QString &Name : Namen)
         QVERIFY2(Speicher->contains(Name), qPrintable(Name));
@@ -661,7 +674,8 @@ void TstHaupt::beschleunigerEindeutig() {
             if (Pos < 0 || Pos + 1 >= Punkt->text().size())
                 continue;
             const QChar Zeichen = Punkt->text().at(Pos + 1).toUpper();
-            QVERIFY2(!Gesehen.contains(Zeichen), qPrintable(Menue->objectName() + QStringLiteral(": ") + Punkt->text()));
+            QVERIFY2(!Gesehen.contains(Zeichen),
+                     qPrintable(Menue->objectName() + QStringLiteral(": ") + Punkt->text()));
             Gesehen.insert(Zeichen);
         }
     }
@@ -684,7 +698,7 @@ void TstHaupt::deutscheKnoepfe() {
 }
 
 void TstHaupt::ordnerWechsel_data() {
-    QTest::addColumn<int>("Antwort");      // the question about closing the open class
+    QTest::addColumn<int>("Antwort");       // the question about closing the open class
     QTest::addColumn<int>("Speicherfrage"); // the save question that follows, -1 none
     QTest::addColumn<bool>("Gewechselt");
     QTest::newRow("Ja, ohne Aenderungen") << int(QMessageBox::Yes) << -1 << true;
@@ -828,8 +842,7 @@ void TstHaupt::farbschemaWechsel_data() {
     QTest::addColumn<QColor>("Schrift");     // invalid: the dark scheme's text colour
     QTest::newRow("Automatisch auf Weiß: wie der Desktop") << 0xFF000008u << 1 << QColor() << QColor();
     QTest::newRow("Automatisch auf Gelb: schwarz") << 0xFF000008u << 2 << QColor(255, 255, 0) << QColor(0, 0, 0);
-    QTest::newRow("Automatisch auf Marineblau: wie der Desktop")
-        << 0xFF000008u << 4 << QColor(0, 0, 128) << QColor();
+    QTest::newRow("Automatisch auf Marineblau: wie der Desktop") << 0xFF000008u << 4 << QColor(0, 0, 128) << QColor();
     QTest::newRow("Schwarz gewählt auf Weiß: bleibt") << 0x000000u << 1 << QColor(255, 255, 255) << QColor(0, 0, 0);
 }
 
@@ -864,7 +877,7 @@ void TstHaupt::farbschemaWechsel() {
 void TstHaupt::sicherungsErinnerung_data() {
     QTest::addColumn<QString>("Letzte"); // "LetzteSicherung"; empty: none
     QTest::addColumn<bool>("KlasseS");   // a class file in the data folder
-    QTest::addColumn<QString>("Status");  // empty: the usual text
+    QTest::addColumn<QString>("Status"); // empty: the usual text
     const QString Ueblich = QStringLiteral("Strg+N=neues Fach; Strg+W=neue Woche; Strg+K=Klasse/Fach wechseln");
     const QDateTime Jetzt = QDateTime::currentDateTime();
     QTest::newRow("nie") << QString() << true << QStringLiteral("Noch keine Datensicherung – F2 sichert");
@@ -918,8 +931,9 @@ void TstHaupt::wiederherstellung() {
     const int EintragNr = Form->EintragNr();
     Form->RichEdit1->setPlainText(QStringLiteral("nach dem Absturz"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kopie), 6000);
-    QVERIFY2(!QDir(DatenOrdner()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("Wiederherstellung.SGV")),
-             "the copy is never beside the class files");
+    QVERIFY2(
+        !QDir(DatenOrdner()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("Wiederherstellung.SGV")),
+        "the copy is never beside the class files");
     // Gone without closing, as in a crash.
     Form.reset();
     QVERIFY(QFileInfo::exists(Kopie));
@@ -929,11 +943,12 @@ void TstHaupt::wiederherstellung() {
     Form = Starten();
     QTRY_COMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Texte.size(), 1);
-    QVERIFY2(Helfer.Texte.at(0).startsWith(QStringLiteral("Das Programm wurde zuletzt nicht ordnungsgemäß beendet. Für "
-                                                          "die Klasse \"5a\" (Datei \"%1\") gibt es ungespeicherte "
-                                                          "Änderungen vom ")
-                                                .arg(QDir::toNativeSeparators(DatenOrdner() + QStringLiteral("5a.SGV")))),
-             qPrintable(Helfer.Texte.at(0)));
+    QVERIFY2(
+        Helfer.Texte.at(0).startsWith(QStringLiteral("Das Programm wurde zuletzt nicht ordnungsgemäß beendet. Für "
+                                                     "die Klasse \"5a\" (Datei \"%1\") gibt es ungespeicherte "
+                                                     "Änderungen vom ")
+                                          .arg(QDir::toNativeSeparators(DatenOrdner() + QStringLiteral("5a.SGV")))),
+        qPrintable(Helfer.Texte.at(0)));
     QVERIFY(Helfer.Texte.at(0).endsWith(QStringLiteral("Sollen diese Änderungen wiederhergestellt werden? Bei Nein "
                                                        "werden sie verworfen.")));
     QCOMPARE(DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV")), Gespeichert);
@@ -953,20 +968,25 @@ void TstHaupt::wiederherstellung() {
 }
 
 void TstHaupt::schriftart_data() {
-    QTest::addColumn<quint32>("Vorher");       // "FontColor" at start
-    QTest::addColumn<QString>("Gezeigt");      // the colour entry the dialog opens on
-    QTest::addColumn<QString>("Eintrag");      // the entry chosen; empty: left as shown
-    QTest::addColumn<int>("Antwort");          // to the contrast question on the white background, 0: none expected
-    QTest::addColumn<quint32>("Gespeichert");  // "FontColor" afterwards
-    QTest::newRow("Automatisch bleibt") << 0xFF000008u << "Automatisch" << "" << 0 << 0xFF000008u;
-    QTest::newRow("andere Systemfarbe") << 0xFF00000Fu << "Automatisch" << "" << 0 << 0xFF000008u;
-    QTest::newRow("Rot (4,0 : 1), Ja") << 0xFF000008u << "Automatisch" << "Rot" << int(QMessageBox::Yes) << 0x000000FFu;
-    QTest::newRow("Gelb (1,1 : 1), Nein: die Farbe bleibt")
-        << 0xFF000008u << "Automatisch" << "Gelb" << int(QMessageBox::No) << 0xFF000008u;
-    QTest::newRow("Marineblau, Blau im hohen Byte")
-        << 0xFF000008u << "Automatisch" << "Marineblau" << 0 << 0x00800000u;
-    QTest::newRow("eigene Farbe bleibt") << 0x00030201u << "Benutzerdefiniert" << "" << 0 << 0x00030201u;
-    QTest::newRow("zurück zu Automatisch") << 0x000000FFu << "Rot" << "Automatisch" << 0 << 0xFF000008u;
+    QTest::addColumn<quint32>("Vorher");      // "FontColor" at start
+    QTest::addColumn<QString>("Gezeigt");     // the colour entry the dialog opens on
+    QTest::addColumn<QString>("Eintrag");     // the entry chosen; empty: left as shown
+    QTest::addColumn<int>("Antwort");         // to the contrast question on the white background, 0: none expected
+    QTest::addColumn<quint32>("Gespeichert"); // "FontColor" afterwards
+    QTest::newRow("Automatisch bleibt") << 0xFF000008u << "Automatisch"
+                                        << "" << 0 << 0xFF000008u;
+    QTest::newRow("andere Systemfarbe") << 0xFF00000Fu << "Automatisch"
+                                        << "" << 0 << 0xFF000008u;
+    QTest::newRow("Rot (4,0 : 1), Ja") << 0xFF000008u << "Automatisch"
+                                       << "Rot" << int(QMessageBox::Yes) << 0x000000FFu;
+    QTest::newRow("Gelb (1,1 : 1), Nein: die Farbe bleibt") << 0xFF000008u << "Automatisch"
+                                                            << "Gelb" << int(QMessageBox::No) << 0xFF000008u;
+    QTest::newRow("Marineblau, Blau im hohen Byte") << 0xFF000008u << "Automatisch"
+                                                    << "Marineblau" << 0 << 0x00800000u;
+    QTest::newRow("eigene Farbe bleibt") << 0x00030201u << "Benutzerdefiniert"
+                                         << "" << 0 << 0x00030201u;
+    QTest::newRow("zurück zu Automatisch") << 0x000000FFu << "Rot"
+                                           << "Automatisch" << 0 << 0xFF000008u;
 }
 
 void TstHaupt::schriftart() {
@@ -1167,9 +1187,10 @@ void TstHaupt::spruenge() {
 }
 
 void TstHaupt::geheZuWoche() {
-    KlasseAblegen(Klasse("5a", {{"Deutsch", {{TagNummer(2020, 1, 13), "a"}, {TagNummer(2020, 1, 27), "b"},
-                                             {TagNummer(2020, 2, 24), "c"}}}}),
-                  QStringLiteral("5a.SGV"));
+    KlasseAblegen(
+        Klasse("5a", {{"Deutsch",
+                       {{TagNummer(2020, 1, 13), "a"}, {TagNummer(2020, 1, 27), "b"}, {TagNummer(2020, 2, 24), "c"}}}}),
+        QStringLiteral("5a.SGV"));
     EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
     auto Form = Starten();
     Form->SetEintragNr(2);

@@ -42,9 +42,8 @@ struct TBildschirm {
     const char *Name;
     int Breite, Hoehe;
 };
-constexpr TBildschirm Bildschirme[] = {
-    {"A1920", 1920, 1080}, {"B1264", 1264, 800}, {"C1000", 1000, 700}, {"D999", 999, 700}, {"E800", 800, 600},
-    {"F800", 800, 1200}};
+constexpr TBildschirm Bildschirme[] = {{"A1920", 1920, 1080}, {"B1264", 1264, 800}, {"C1000", 1000, 700},
+                                       {"D999", 999, 700},    {"E800", 800, 600},   {"F800", 800, 1200}};
 
 QScreen *Bildschirm(const QString &AName) {
     for (QScreen *Schirm : QGuiApplication::screens())

@@ -59,9 +59,12 @@ void TstSucheUebersicht::suchen_data() {
     QTest::addColumn<QString>("Fach");
     QTest::addColumn<QString>("Woche");
     QTest::addColumn<int>("Caret"); // in the text field
-    QTest::newRow("anderes Fach, nach zwei Zeilenumbrüchen") << "Dezimal" << "Mathe" << WochenText(Maerz16) << 11;
-    QTest::newRow("am Anfang") << "Brüche" << "Mathe" << WochenText(Maerz16) << 0;
-    QTest::newRow("hinter führenden Leerzeichen") << "Gedicht" << "Deutsch" << WochenText(Maerz9) << 4;
+    QTest::newRow("anderes Fach, nach zwei Zeilenumbrüchen") << "Dezimal"
+                                                             << "Mathe" << WochenText(Maerz16) << 11;
+    QTest::newRow("am Anfang") << "Brüche"
+                               << "Mathe" << WochenText(Maerz16) << 0;
+    QTest::newRow("hinter führenden Leerzeichen") << "Gedicht"
+                                                  << "Deutsch" << WochenText(Maerz9) << 4;
 }
 
 void TstSucheUebersicht::suchen() {
@@ -117,25 +120,31 @@ void TstSucheUebersicht::uebersicht_data() {
     QTest::addColumn<QString>("Caption");
     QTest::addColumn<QString>("Text");
     const QString W = WochenText(Maerz30);
-    QTest::newRow("Woche") << 1 << 4 << "MenuAktWoche" << "Übersicht von Woche " + W
+    QTest::newRow("Woche") << 1 << 4 << "MenuAktWoche"
+                           << "Übersicht von Woche " + W
                            << "Klasse: \"5a\"\nFach: \"Deutsch\"\n\nWoche: " + W + "\n[Mär]\n";
     QTest::newRow("Monat der Woche vom 30. März")
-        << 1 << 4 << "MenuAktMonat" << "Übersicht eines Monats"
+        << 1 << 4 << "MenuAktMonat"
+        << "Übersicht eines Monats"
         << "Klasse: \"5a\"\nFach: \"Deutsch\"\n\nWoche: " + W + "\n[Mär]\n\nWoche: " + WochenText(Maerz16) +
                "\n[Lesen]\n\nWoche: " + WochenText(Maerz9) + "\n[Ein Gedicht]\n";
-    QTest::newRow("Monat April") << 1 << 5 << "MenuDateiDruckenMonat" << "Übersicht eines Monats"
-                                 << "Klasse: \"5a\"\nFach: \"Deutsch\"\n\nWoche: " + WochenText(April27) +
-                                        "\n[Apr]\n";
-    QTest::newRow("alle Wochen") << 2 << 1 << "MenuAktAlle" << "Übersicht aller Wochen"
+    QTest::newRow("Monat April") << 1 << 5 << "MenuDateiDruckenMonat"
+                                 << "Übersicht eines Monats"
+                                 << "Klasse: \"5a\"\nFach: \"Deutsch\"\n\nWoche: " + WochenText(April27) + "\n[Apr]\n";
+    QTest::newRow("alle Wochen") << 2 << 1 << "MenuAktAlle"
+                                 << "Übersicht aller Wochen"
                                  << "Klasse: \"5a\"\nFach: \"Mathe\"\n\nWoche: " + WochenText(Maerz16) +
                                         "\n[Brüche\nund\nDezimalzahlen]\n";
     QTest::newRow("alle Fächer, gleich welches aktuell ist")
-        << 2 << 1 << "MenuAktFach" << "Übersicht aller Wochen und Fächer"
-        << "Klasse: \"5a\"\n\nWoche: " + WochenText(Mai4) + "\nFach: \"Deutsch\" [Mai]\n\nWoche: " +
-               WochenText(April27) + "\nFach: \"Deutsch\" [Apr]\n\nWoche: " + W + "\nFach: \"Deutsch\" [Mär]\n\nWoche: " +
-               WochenText(Maerz16) + "\nFach: \"Deutsch\" [Lesen]\nFach: \"Mathe\" [Brüche\nund\nDezimalzahlen]\n\n" +
-               "Woche: " + WochenText(Maerz9) + "\nFach: \"Deutsch\" [  Ein Gedicht]\n\nWoche: " + WochenText(Februar24) +
-               "\nFach: \"Deutsch\" [Feb]\n";
+        << 2 << 1 << "MenuAktFach"
+        << "Übersicht aller Wochen und Fächer"
+        << "Klasse: \"5a\"\n\nWoche: " + WochenText(Mai4) +
+               "\nFach: \"Deutsch\" [Mai]\n\nWoche: " + WochenText(April27) +
+               "\nFach: \"Deutsch\" [Apr]\n\nWoche: " + W +
+               "\nFach: \"Deutsch\" [Mär]\n\nWoche: " + WochenText(Maerz16) +
+               "\nFach: \"Deutsch\" [Lesen]\nFach: \"Mathe\" [Brüche\nund\nDezimalzahlen]\n\n" +
+               "Woche: " + WochenText(Maerz9) +
+               "\nFach: \"Deutsch\" [  Ein Gedicht]\n\nWoche: " + WochenText(Februar24) + "\nFach: \"Deutsch\" [Feb]\n";
 }
 
 void TstSucheUebersicht::uebersicht() {

@@ -60,10 +60,10 @@ void TstVerschiebenLoeschen::loeschen_data() {
     QTest::addColumn<QString>("Aktion");
     QTest::addColumn<int>("Antwort");
     QTest::addColumn<QString>("Frage");
-    QTest::addColumn<QString>("Faecher");   // the subjects afterwards, "Name:Wochen" each
+    QTest::addColumn<QString>("Faecher"); // the subjects afterwards, "Name:Wochen" each
     QTest::addColumn<int>("FachDanach");
     QTest::addColumn<int>("EintragDanach");
-    QTest::addColumn<int>("Feld");          // 2 Fach, 3 Woche: where the focus lands
+    QTest::addColumn<int>("Feld"); // 2 Fach, 3 Woche: where the focus lands
     const int Ja = QMessageBox::Yes, Nein = QMessageBox::No;
     // 5a: Deutsch 2, 9, 16 and 23 March; Mathe 16 March; Sport 9 March.
     QTest::newRow("jüngste Woche") << 1 << 4 << "MenuAktLoescheWoche" << Ja
@@ -71,19 +71,20 @@ void TstVerschiebenLoeschen::loeschen_data() {
                                    << "Deutsch:3 Mathe:1 Sport:1" << 1 << 3 << 3;
     QTest::newRow("Woche 2 von 4: die folgende wird aktuell")
         << 1 << 2 << "MenuAktLoescheWoche" << Ja
-        << "Soll der Eintrag 2 des Fachs \"Deutsch\" der Klasse \"5a\" gelöscht werden?" << "Deutsch:3 Mathe:1 Sport:1"
-        << 1 << 2 << 3;
+        << "Soll der Eintrag 2 des Fachs \"Deutsch\" der Klasse \"5a\" gelöscht werden?"
+        << "Deutsch:3 Mathe:1 Sport:1" << 1 << 2 << 3;
     QTest::newRow("Nein ändert nichts") << 1 << 2 << "MenuAktLoescheWoche" << Nein
                                         << "Soll der Eintrag 2 des Fachs \"Deutsch\" der Klasse \"5a\" gelöscht werden?"
                                         << "Deutsch:4 Mathe:1 Sport:1" << 1 << 2 << 4;
-    QTest::newRow("einzige Woche: das Fach") << 2 << 1 << "MenuAktLoescheWoche" << Ja
-                                             << "Soll das gesamte Fach \"Mathe\" der Klasse \"5a\" gelöscht werden?"
-                                             << "Deutsch:4 Sport:1" << 2 << 1 << 2;
-    QTest::newRow("letztes Fach: das neue letzte") << 3 << 1 << "MenuAktLoescheFach" << Ja
-                                                   << "Soll das gesamte Fach \"Sport\" der Klasse \"5a\" gelöscht werden?"
-                                                   << "Deutsch:4 Mathe:1" << 2 << 1 << 2;
+    QTest::newRow("einzige Woche: das Fach")
+        << 2 << 1 << "MenuAktLoescheWoche" << Ja << "Soll das gesamte Fach \"Mathe\" der Klasse \"5a\" gelöscht werden?"
+        << "Deutsch:4 Sport:1" << 2 << 1 << 2;
+    QTest::newRow("letztes Fach: das neue letzte")
+        << 3 << 1 << "MenuAktLoescheFach" << Ja << "Soll das gesamte Fach \"Sport\" der Klasse \"5a\" gelöscht werden?"
+        << "Deutsch:4 Mathe:1" << 2 << 1 << 2;
     QTest::newRow("erstes Fach: das folgende, seine jüngste Woche")
-        << 1 << 1 << "MenuAktLoescheFach" << Ja << "Soll das gesamte Fach \"Deutsch\" der Klasse \"5a\" gelöscht werden?"
+        << 1 << 1 << "MenuAktLoescheFach" << Ja
+        << "Soll das gesamte Fach \"Deutsch\" der Klasse \"5a\" gelöscht werden?"
         << "Mathe:1 Sport:1" << 1 << 1 << 2;
 }
 
@@ -186,10 +187,10 @@ void TstVerschiebenLoeschen::ohnePapierkorb() {
 }
 
 void TstVerschiebenLoeschen::verschieben_data() {
-    QTest::addColumn<int>("EintragNr");       // in Deutsch
-    QTest::addColumn<QString>("Ziel");        // subject chosen, empty: stays
-    QTest::addColumn<QString>("Vorauswahl");  // the week preselected for the subject that is shown first
-    QTest::addColumn<QString>("Faecher");     // afterwards: "Name:key,key" per subject
+    QTest::addColumn<int>("EintragNr");      // in Deutsch
+    QTest::addColumn<QString>("Ziel");       // subject chosen, empty: stays
+    QTest::addColumn<QString>("Vorauswahl"); // the week preselected for the subject that is shown first
+    QTest::addColumn<QString>("Faecher");    // afterwards: "Name:key,key" per subject
     QTest::addColumn<QStringList>("Meldungen");
     const QString D9 = QString::number(Maerz9), D16 = QString::number(Maerz16), D23 = QString::number(Maerz23);
     QTest::newRow("im selben Fach zur nächsten freien Woche")
@@ -210,8 +211,8 @@ void TstVerschiebenLoeschen::verschieben() {
     QFETCH(QString, Vorauswahl);
     QFETCH(QString, Faecher);
     QFETCH(QStringList, Meldungen);
-    auto Form = MitKlasse(Klasse("5a", {{"Deutsch", {{Maerz9, "neun"}, {Maerz16, "sechzehn"}}}, {"Sport", {}}}), 1,
-                          EintragNr);
+    auto Form =
+        MitKlasse(Klasse("5a", {{"Deutsch", {{Maerz9, "neun"}, {Maerz16, "sechzehn"}}}, {"Sport", {}}}), 1, EintragNr);
     const QString Text = Form->Daten.Fach(0).WochenDaten.at(EintragNr - 1).Text;
     const QString AlteWoche = Form->Edit3->text();
     TModalHelfer Helfer;
@@ -274,8 +275,8 @@ void TstVerschiebenLoeschen::verschiebenOhneFreieWoche() {
 // Alt+Backspace takes back the commands that changed the class, newest first, each back to where it started;
 // saving keeps the steps; changes made after a command go only when the user says so; another class ends them.
 void TstVerschiebenLoeschen::rueckgaengig() {
-    const TDaten Anfang = Klasse("5a", {{"Deutsch", {{Maerz2, "a"}, {Maerz9, "b"}, {Maerz16, "c"}}},
-                                        {"Mathe", {{Maerz16, "e"}}}});
+    const TDaten Anfang =
+        Klasse("5a", {{"Deutsch", {{Maerz2, "a"}, {Maerz9, "b"}, {Maerz16, "c"}}}, {"Mathe", {{Maerz16, "e"}}}});
     auto Form = MitKlasse(Anfang, 1, 2);
     const auto Rueckgaengig = [&Form] {
         Form->UpdateMenus();

@@ -359,11 +359,10 @@ void TstDatentraeger::stockenderStick() {
     };
     Form.show();
     QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
-    const QMetaObject::Connection Anhalten =
-        QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&] {
-            if (!AngehaltenS && Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: \"b.SGV\"")))
-                AngehaltenS = ::kill(Fuse, SIGSTOP) == 0;
-        });
+    const QMetaObject::Connection Anhalten = QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&] {
+        if (!AngehaltenS && Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: \"b.SGV\"")))
+            AngehaltenS = ::kill(Fuse, SIGSTOP) == 0;
+    });
     // The window's own event loop is counted while the stick hangs.
     int Takte = 0;
     QTimer Takt;
@@ -405,7 +404,11 @@ void TstDatentraeger::stockenderStick() {
     QObject::disconnect(Anhalten);
     QCOMPARE(::kill(Fuse, SIGCONT), 0);
     AngehaltenS = false;
-    QVERIFY2(QTest::qWaitFor([&] { return Inhalt(Sicherung) == QStringList{"a.SGV", "b.SGV"}; }, 30000),
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return Inhalt(Sicherung) == QStringList{"a.SGV", "b.SGV"};
+                 },
+                 30000),
              qPrintable(Inhalt(Sicherung).join(QLatin1Char(' '))));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("a.SGV")), Muster(5000, 1));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), QByteArray("frühere Sicherung von b"));
@@ -415,8 +418,9 @@ void TstDatentraeger::stockenderStick() {
         Helfer.Antwort(QMessageBox::Ok);
         Form.Button1->click();
         QVERIFY2(LaufAbwarten(Form, 60000), qPrintable(Form.RichEdit1->toPlainText()));
-        QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!")
-                                               .arg(Sicherung)});
+        QCOMPARE(
+            Helfer.Texte,
+            QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!").arg(Sicherung)});
     }
     QVERIFY(Form.Gesichert());
     QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), Muster(40 * 1024 * 1024, 2));

@@ -6,7 +6,9 @@
 #include <QtTest>
 
 namespace {
-qint32 Tag(int AJahr, int AMonat, int ATag) { return TagNummer(AJahr, AMonat, ATag); }
+qint32 Tag(int AJahr, int AMonat, int ATag) {
+    return TagNummer(AJahr, AMonat, ATag);
+}
 
 TFach FachMit(const QList<qint32> &AWochen) {
     TFach Fach;
@@ -118,12 +120,10 @@ void TstDaten::monatsprung_data() {
     QTest::newRow("zurueck: sonst die letzte davor") << QList<qint32>{Jan13, Mar16} << Mar16 << false << 0;
     QTest::newRow("zurueck von der ersten Woche") << QList<qint32>{Jan13, Mar16} << Jan13 << false << 0;
     QTest::newRow("zurueck ohne Wochen") << QList<qint32>{} << Mar16 << false << 0;
-    QTest::newRow("zurueck innerhalb des Monats")
-        << QList<qint32>{Mar2, Mar9, Mar16} << Mar16 << false << 0;
+    QTest::newRow("zurueck innerhalb des Monats") << QList<qint32>{Mar2, Mar9, Mar16} << Mar16 << false << 0;
     QTest::newRow("zurueck ueber den Jahreswechsel")
         << QList<qint32>{Tag(2019, 11, 25), Tag(2019, 12, 2), Tag(2020, 1, 6)} << Tag(2020, 1, 6) << false << 1;
-    QTest::newRow("vor: erste Woche ab 1. April")
-        << QList<qint32>{Mar2, Mar9, Mar16, Mar30, Apr6} << Mar9 << true << 4;
+    QTest::newRow("vor: erste Woche ab 1. April") << QList<qint32>{Mar2, Mar9, Mar16, Mar30, Apr6} << Mar9 << true << 4;
     QTest::newRow("vor von der letzten Woche") << QList<qint32>{Mar2, Mar9, Mar16} << Mar16 << true << 2;
     QTest::newRow("vor ohne Wochen") << QList<qint32>{} << Mar16 << true << -1;
     QTest::newRow("vor ueber den Jahreswechsel")
@@ -151,8 +151,8 @@ void TstDaten::fachSort() {
     Fach.Add(7, QStringLiteral("C"));
     Fach.Add(-3, QStringLiteral("D"));
     Fach.Sort();
-    const TWochenDaten Erwartet{{-3, QStringLiteral("D")}, {7, QStringLiteral("C")}, {7, QStringLiteral("B")},
-                                {14, QStringLiteral("A")}};
+    const TWochenDaten Erwartet{
+        {-3, QStringLiteral("D")}, {7, QStringLiteral("C")}, {7, QStringLiteral("B")}, {14, QStringLiteral("A")}};
     QCOMPARE(Fach.WochenDaten, Erwartet);
 }
 
@@ -315,12 +315,24 @@ void TstDaten::namen_data() {
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Gross");
     QTest::addColumn<QString>("Getrimmt");
-    QTest::newRow("leer") << "" << "" << "";
-    QTest::newRow("Umlaute, ß bleibt") << "straße äöü" << "STRAßE ÄÖÜ" << "straße äöü";
-    QTest::newRow("Steuerzeichen an den Enden") << "\r\n\t Lesen \x01" << "\r\n\t LESEN \x01" << "Lesen";
-    QTest::newRow("Zeilenwechsel innen bleibt") << " a\r\nb " << " A\r\nB " << "a\r\nb";
-    QTest::newRow("geschuetztes Leerzeichen bleibt") << "\u00a0x\u00a0" << "\u00a0X\u00a0" << "\u00a0x\u00a0";
-    QTest::newRow("nur Leerzeichen") << "   " << "   " << "";
+    QTest::newRow("leer") << ""
+                          << ""
+                          << "";
+    QTest::newRow("Umlaute, ß bleibt") << "straße äöü"
+                                       << "STRAßE ÄÖÜ"
+                                       << "straße äöü";
+    QTest::newRow("Steuerzeichen an den Enden") << "\r\n\t Lesen \x01"
+                                                << "\r\n\t LESEN \x01"
+                                                << "Lesen";
+    QTest::newRow("Zeilenwechsel innen bleibt") << " a\r\nb "
+                                                << " A\r\nB "
+                                                << "a\r\nb";
+    QTest::newRow("geschuetztes Leerzeichen bleibt") << "\u00a0x\u00a0"
+                                                     << "\u00a0X\u00a0"
+                                                     << "\u00a0x\u00a0";
+    QTest::newRow("nur Leerzeichen") << "   "
+                                     << "   "
+                                     << "";
 }
 
 void TstDaten::namen() {
@@ -335,16 +347,26 @@ void TstDaten::zeilenNr_data() {
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Zeile");
     QTest::addColumn<int>("Erwartet");
-    QTest::newRow("CR LF") << "5a\r\n6b\r\n" << "6B" << 1;
-    QTest::newRow("nur LF") << "5a\n6b\n" << "6b" << 1;
-    QTest::newRow("nur CR") << "5a\r6b" << "6b" << 1;
-    QTest::newRow("erste von zweien") << "5a\r\n5A\r\n" << "5a" << 0;
-    QTest::newRow("fehlt") << "5a\r\n6b\r\n" << "7c" << -1;
-    QTest::newRow("leere Zeile am Ende zaehlt nicht") << "5a\r\n" << "" << -1;
-    QTest::newRow("leere Zeile innen zaehlt") << "5a\r\n\r\n6b" << "" << 1;
-    QTest::newRow("Umlaut") << "Klasse ä\r\n" << "KLASSE Ä" << 0;
-    QTest::newRow("ß ist nicht SS") << "Straße\r\n" << "STRASSE" << -1;
-    QTest::newRow("leerer Text") << "" << "5a" << -1;
+    QTest::newRow("CR LF") << "5a\r\n6b\r\n"
+                           << "6B" << 1;
+    QTest::newRow("nur LF") << "5a\n6b\n"
+                            << "6b" << 1;
+    QTest::newRow("nur CR") << "5a\r6b"
+                            << "6b" << 1;
+    QTest::newRow("erste von zweien") << "5a\r\n5A\r\n"
+                                      << "5a" << 0;
+    QTest::newRow("fehlt") << "5a\r\n6b\r\n"
+                           << "7c" << -1;
+    QTest::newRow("leere Zeile am Ende zaehlt nicht") << "5a\r\n"
+                                                      << "" << -1;
+    QTest::newRow("leere Zeile innen zaehlt") << "5a\r\n\r\n6b"
+                                              << "" << 1;
+    QTest::newRow("Umlaut") << "Klasse ä\r\n"
+                            << "KLASSE Ä" << 0;
+    QTest::newRow("ß ist nicht SS") << "Straße\r\n"
+                                    << "STRASSE" << -1;
+    QTest::newRow("leerer Text") << ""
+                                 << "5a" << -1;
 }
 
 void TstDaten::zeilenNr() {

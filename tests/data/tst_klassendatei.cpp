@@ -20,7 +20,9 @@ const char *const Beispiel =
     "00 05 53 47 56 30 31 | 00 02 35 61 | 01 00 00 00 | 00 07 44 65 75 74 73 63 68 | 01 00 00 00 | 82 00 00 AB | "
     "00 05 4C 65 73 65 6E";
 
-TDaten BeispielKlasse() { return Klasse("5a", {{"Deutsch", {{43906, "Lesen"}}}}); }
+TDaten BeispielKlasse() {
+    return Klasse("5a", {{"Deutsch", {{43906, "Lesen"}}}});
+}
 
 QByteArray Geschrieben(const TDaten &ADaten) {
     QByteArray Bytes;
@@ -56,7 +58,9 @@ private:
     qint64 FPlatz;
 };
 
-bool IstRoot() { return ::geteuid() == 0; }
+bool IstRoot() {
+    return ::geteuid() == 0;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TLadeErgebnis)
@@ -123,8 +127,8 @@ void TstKlassendatei::zahlen() {
     QFETCH(QString, Bytes);
     const TDaten Daten = Klasse("", {{"", {{Zahl, ""}}}});
     const QByteArray Datei = Geschrieben(Daten);
-    QCOMPARE(AlsHex(Datei), AlsHex(AusHex("00 05 53 47 56 30 31 00 00 01 00 00 00 00 00 01 00 00 00") +
-                                    AusHex(Bytes) + AusHex("00 00")));
+    QCOMPARE(AlsHex(Datei), AlsHex(AusHex("00 05 53 47 56 30 31 00 00 01 00 00 00 00 00 01 00 00 00") + AusHex(Bytes) +
+                                   AusHex("00 00")));
     TDaten Zurueck;
     QCOMPARE(Gelesen(Datei, Zurueck), TLadeErgebnis::Gelesen);
     QCOMPARE(Zurueck.Fach(0).WochenDaten.at(0).Datum, Zahl);
@@ -139,8 +143,8 @@ void TstKlassendatei::lesen_data() {
     const QString FachB = QStringLiteral("00 01 42 00 00 00 00 ");
     QTest::newRow("ohne Faecher") << Kopf + "00 00 00 00" << QStringList{} << QList<qint32>{};
     QTest::newRow("nur Kennung und Name") << Kopf << QStringList{} << QList<qint32>{};
-    QTest::newRow("zwei Gruppen") << Kopf + "01 00 00 00 " + FachA + "01 00 00 00 " + FachB
-                                  << QStringList{"A", "B"} << QList<qint32>{7};
+    QTest::newRow("zwei Gruppen") << Kopf + "01 00 00 00 " + FachA + "01 00 00 00 " + FachB << QStringList{"A", "B"}
+                                  << QList<qint32>{7};
     QTest::newRow("Anzahl 0 und negativ zaehlen nichts")
         << Kopf + "00 00 00 00 FF FF FF FF 01 00 00 00 " + FachB << QStringList{"B"} << QList<qint32>{};
     QTest::newRow("negative Wochenzahl") << Kopf + "01 00 00 00 00 01 41 FF FF FF FF" << QStringList{"A"}
@@ -236,12 +240,12 @@ void TstKlassendatei::beschaedigt_data() {
     QTest::addColumn<TLadeErgebnis>("Erwartet");
     const QString Kopf = QStringLiteral("00 05 53 47 56 30 31 00 02 35 61 ");
     QTest::newRow("riesige Fachzahl") << Kopf + "FF 7F FF FF" << TLadeErgebnis::Beschaedigt;
-    QTest::newRow("Fachzahl groesser als der Rest") << Kopf + "02 00 00 00 00 00 00 00 00 00"
-                                                    << TLadeErgebnis::Beschaedigt;
+    QTest::newRow("Fachzahl groesser als der Rest")
+        << Kopf + "02 00 00 00 00 00 00 00 00 00" << TLadeErgebnis::Beschaedigt;
     QTest::newRow("riesige Wochenzahl") << Kopf + "01 00 00 00 00 01 41 FF 7F FF FF 00 00 00 00 00 00"
                                         << TLadeErgebnis::Beschaedigt;
-    QTest::newRow("Wochenzahl eins zu gross") << Kopf + "01 00 00 00 00 01 41 02 00 00 00 07 00 00 00 00 00"
-                                              << TLadeErgebnis::Beschaedigt;
+    QTest::newRow("Wochenzahl eins zu gross")
+        << Kopf + "01 00 00 00 00 01 41 02 00 00 00 07 00 00 00 00 00" << TLadeErgebnis::Beschaedigt;
     QTest::newRow("Textlaenge ueber das Ende") << Kopf + "01 00 00 00 FF FF 41" << TLadeErgebnis::Beschaedigt;
     QTest::newRow("ein Byte zu viel") << Kopf + "00 00 00 00 00" << TLadeErgebnis::Beschaedigt;
     QTest::newRow("drei Bytes zu viel") << Kopf + "00 00 00 00 00 00 00" << TLadeErgebnis::Beschaedigt;
@@ -269,9 +273,15 @@ void TstKlassendatei::nichtSpeicherbar_data() {
     QTest::addColumn<QString>("Feld");
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Meldungsteil");
-    QTest::newRow("Euro im Wochentext") << "Text" << "5 €" << "U+20AC";
-    QTest::newRow("Zeichen U+0100 im Klassennamen") << "Klasse" << "\u0100" << "U+0100";
-    QTest::newRow("Smiley im Fachnamen") << "Fachname" << "Musik \U0001F3B5" << "U+1F3B5";
+    QTest::newRow("Euro im Wochentext") << "Text"
+                                        << "5 €"
+                                        << "U+20AC";
+    QTest::newRow("Zeichen U+0100 im Klassennamen") << "Klasse"
+                                                    << "\u0100"
+                                                    << "U+0100";
+    QTest::newRow("Smiley im Fachnamen") << "Fachname"
+                                         << "Musik \U0001F3B5"
+                                         << "U+1F3B5";
     QTest::newRow("65536 Zeichen") << "Text" << QString(65536, QLatin1Char('x')) << "65535";
 }
 
@@ -363,7 +373,8 @@ void TstKlassendatei::speichern() {
     QCOMPARE(Gespeichert.Filename, Pfad);
     QVERIFY(!QFile::exists(Pfad + QStringLiteral(".BAK")));
     const QFileDevice::Permissions Rechte = QFile::permissions(Pfad);
-    QVERIFY2((Rechte & QFileDevice::ReadOwner) && (Rechte & QFileDevice::WriteOwner), "die Datei ist les- und schreibbar");
+    QVERIFY2((Rechte & QFileDevice::ReadOwner) && (Rechte & QFileDevice::WriteOwner),
+             "die Datei ist les- und schreibbar");
 
     // The second save keeps the previous content in the .BAK file, replacing an older one.
     Daten.Fach(0).WochenDaten[0].Text = QStringLiteral("Schreiben");
@@ -437,8 +448,8 @@ void TstKlassendatei::speichernFehlschlag() {
             QVERIFY(QFile::setPermissions(Unterordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             if (IstRoot()) {
                 // root writes anyway; the other case still shows a failed write.
-                QFile::setPermissions(Unterordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner);
+                QFile::setPermissions(Unterordner,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 qInfo("%s: als root nicht pruefbar, uebersprungen", Fall.Name);
                 continue;
             }

@@ -14,17 +14,27 @@ void TstZeichenersatz::ersatz_data() {
     QTest::addColumn<QString>("Text");
     QTest::addColumn<QString>("Erwartet");
     QTest::addColumn<QStringList>("Ersetzt");
-    QTest::newRow("Latin-1 bleibt") << "Grüße, ÿ und ß\r\n" << "Grüße, ÿ und ß\r\n" << QStringList{};
-    QTest::newRow("deutsche Anführungszeichen") << "„Lesen“" << "\"Lesen\"" << QStringList{"„", "“"};
-    QTest::newRow("einfache Anführungszeichen") << "‚a‘ ’b’" << "'a' 'b'" << QStringList{"‚", "‘", "’"};
-    QTest::newRow("Striche") << "1–2 — 3" << "1-2 - 3" << QStringList{"–", "—"};
-    QTest::newRow("Auslassung") << "usw…" << "usw..." << QStringList{"…"};
-    QTest::newRow("Euro") << "5 €" << "5 EUR" << QStringList{"€"};
-    QTest::newRow("anderes Zeichen") << "a → b" << "a ? b" << QStringList{"→"};
-    QTest::newRow("Zeichen ausserhalb der BMP zaehlt einmal") << "x\U0001F600y" << "x?y"
-                                                              << QStringList{"\U0001F600"};
-    QTest::newRow("einzelne Ersatzhaelfte") << QString(QChar(0xD800)) + "a" << "?a" << QStringList{QString(QChar(0xD800))};
-    QTest::newRow("mehrfach, einmal genannt") << "€€" << "EUREUR" << QStringList{"€"};
+    QTest::newRow("Latin-1 bleibt") << "Grüße, ÿ und ß\r\n"
+                                    << "Grüße, ÿ und ß\r\n"
+                                    << QStringList{};
+    QTest::newRow("deutsche Anführungszeichen") << "„Lesen“"
+                                                << "\"Lesen\"" << QStringList{"„", "“"};
+    QTest::newRow("einfache Anführungszeichen") << "‚a‘ ’b’"
+                                                << "'a' 'b'" << QStringList{"‚", "‘", "’"};
+    QTest::newRow("Striche") << "1–2 — 3"
+                             << "1-2 - 3" << QStringList{"–", "—"};
+    QTest::newRow("Auslassung") << "usw…"
+                                << "usw..." << QStringList{"…"};
+    QTest::newRow("Euro") << "5 €"
+                          << "5 EUR" << QStringList{"€"};
+    QTest::newRow("anderes Zeichen") << "a → b"
+                                     << "a ? b" << QStringList{"→"};
+    QTest::newRow("Zeichen ausserhalb der BMP zaehlt einmal") << "x\U0001F600y"
+                                                              << "x?y" << QStringList{"\U0001F600"};
+    QTest::newRow("einzelne Ersatzhaelfte") << QString(QChar(0xD800)) + "a"
+                                            << "?a" << QStringList{QString(QChar(0xD800))};
+    QTest::newRow("mehrfach, einmal genannt") << "€€"
+                                              << "EUREUR" << QStringList{"€"};
 }
 
 void TstZeichenersatz::ersatz() {

@@ -13,7 +13,8 @@
 #include <memory>
 
 namespace {
-const QStringList Captions{"&Datei", "&Sprünge", "A&ktionen", "Datens&icherung", "&Ansicht", "&Einstellungen", "&Hilfe"};
+const QStringList Captions{"&Datei",   "&Sprünge",       "A&ktionen", "Datens&icherung",
+                           "&Ansicht", "&Einstellungen", "&Hilfe"};
 
 // A main window with the program's seven headings, each with two items, in a font of APunkte.
 struct TFenster {
@@ -180,7 +181,8 @@ void TstMenueleiste::menueEinpassen() {
                                                    "ganz und gar ohne Abkürzung"));
     Menue.popup(Schirm.topLeft());
     QVERIFY(QTest::qWaitForWindowExposed(&Menue));
-    QVERIFY2(Schirm.contains(Menue.geometry()), qPrintable(QStringLiteral("%1x%2").arg(Menue.width()).arg(Menue.height())));
+    QVERIFY2(Schirm.contains(Menue.geometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(Menue.width()).arg(Menue.height())));
     QVERIFY(Menue.font().pointSizeF() < 48);
     QVERIFY(Menue.sizeHint().width() <= Menue.width());
     Menue.hide();

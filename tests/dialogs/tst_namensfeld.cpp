@@ -16,16 +16,19 @@ private slots:
 };
 
 void TstNamensfeld::eingabe_data() {
-    QTest::addColumn<QString>("Vorher");   // the field's text, caret at its end
-    QTest::addColumn<QString>("Getippt");  // pasted at the caret
+    QTest::addColumn<QString>("Vorher");  // the field's text, caret at its end
+    QTest::addColumn<QString>("Getippt"); // pasted at the caret
     QTest::addColumn<QString>("Nachher");
     QTest::addColumn<int>("Caret");
     QTest::addColumn<QString>("Hinweis");
-    QTest::newRow("Latin-1 bleibt") << "7" << "ä b" << "7ä b" << 4 << "";
-    QTest::newRow("Euro") << "5" << "€a" << "5EURa" << 5 << "Ersetzt: „€“ durch „EUR“";
-    QTest::newRow("Anführungszeichen und Strich")
-        << "" << QString::fromUtf8("„Deutsch“ – Kurs") << "\"Deutsch\" - Kurs" << 16
-        << "Ersetzt: „„“ durch „\"“, „““ durch „\"“, „–“ durch „-“";
+    QTest::newRow("Latin-1 bleibt") << "7"
+                                    << "ä b"
+                                    << "7ä b" << 4 << "";
+    QTest::newRow("Euro") << "5"
+                          << "€a"
+                          << "5EURa" << 5 << "Ersetzt: „€“ durch „EUR“";
+    QTest::newRow("Anführungszeichen und Strich") << "" << QString::fromUtf8("„Deutsch“ – Kurs") << "\"Deutsch\" - Kurs"
+                                                  << 16 << "Ersetzt: „„“ durch „\"“, „““ durch „\"“, „–“ durch „-“";
     QTest::newRow("fremde Schrift") << "Klasse " << QString::fromUtf8("Ωβ") << "Klasse ??" << 9
                                     << "Ersetzt: „Ω“ durch „?“, „β“ durch „?“";
 }

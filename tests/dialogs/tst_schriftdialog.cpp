@@ -524,8 +524,8 @@ void TstSchriftdialog::ersatzschrift() {
     QCOMPARE(Dialog.FamilienListe()->accessibleDescription(), Hinweis);
 
     // Another face: the note goes, the field names the chosen face.
-    const QString Andere = Ersatz == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans")
-                                                                     : QStringLiteral("DejaVu Serif");
+    const QString Andere =
+        Ersatz == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Serif");
     const QModelIndexList Treffer = Dialog.FamilienListe()->model()->match(
         Dialog.FamilienListe()->model()->index(0, 0), Qt::DisplayRole, Andere, 1, Qt::MatchExactly);
     QCOMPARE(Treffer.size(), 1);

@@ -59,8 +59,7 @@ public:
         // As root PulseAudio warns that it is meant for users; it runs all the same.
         FServer->start(Datentraeger::Programm(QStringLiteral("pulseaudio")),
                        {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
-                        QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"),
-                        QStringLiteral("-L"),
+                        QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"), QStringLiteral("-L"),
                         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + Socket(),
                         QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=stille")});
         if (!FServer->waitForStarted(10000))
@@ -163,7 +162,8 @@ public:
                 FRekorder.waitForReadyRead(50);
                 FDaten += FRekorder.readAllStandardOutput();
                 for (; FGelesen + 2 <= FDaten.size(); FGelesen += 2)
-                    FSpitze = std::max(FSpitze, std::abs(int(qFromLittleEndian<qint16>(FDaten.constData() + FGelesen))));
+                    FSpitze =
+                        std::max(FSpitze, std::abs(int(qFromLittleEndian<qint16>(FDaten.constData() + FGelesen))));
             }
             return FSpitze;
         }

@@ -27,7 +27,8 @@ TModalHelfer &TModalHelfer::Antwort(QMessageBox::StandardButton AKnopf) {
     return Dann([this, AKnopf](QWidget *AFenster) {
         auto *Box = qobject_cast<QMessageBox *>(AFenster);
         if (!Box) {
-            Texte.append(QStringLiteral("<kein Meldungsfenster: %1>").arg(QString::fromLatin1(AFenster->metaObject()->className())));
+            Texte.append(QStringLiteral("<kein Meldungsfenster: %1>")
+                             .arg(QString::fromLatin1(AFenster->metaObject()->className())));
             AFenster->close();
             return;
         }

@@ -26,7 +26,7 @@ public:
     TModalHelfer &Antwort(QMessageBox::StandardButton AKnopf);
 
     int Offen() const { return static_cast<int>(FSchritte.size()); }
-    QStringList Texte;        // the texts of the message boxes answered, in order
+    QStringList Texte; // the texts of the message boxes answered, in order
     QList<QMessageBox::Icon> Symbole;
     int Unerwartet = 0;
 

@@ -4,9 +4,13 @@
 
 TMeldungsRekorder::TMeldungsRekorder() : FVorher(SetzeMeldungsZiel(this)) {}
 
-TMeldungsRekorder::~TMeldungsRekorder() { SetzeMeldungsZiel(FVorher); }
+TMeldungsRekorder::~TMeldungsRekorder() {
+    SetzeMeldungsZiel(FVorher);
+}
 
-void TMeldungsRekorder::Fehler(const QString &AText) { Meldungen.append(AText); }
+void TMeldungsRekorder::Fehler(const QString &AText) {
+    Meldungen.append(AText);
+}
 
 TDaten Klasse(const QString &AKlasse, const QList<TFachVorlage> &AFaecher) {
     TDaten Daten;
@@ -26,7 +30,9 @@ QByteArray AusHex(const QString &AHex) {
     return QByteArray::fromHex(Ohne.toLatin1());
 }
 
-QString AlsHex(const QByteArray &ABytes) { return QString::fromLatin1(ABytes.toHex(' ')).toUpper(); }
+QString AlsHex(const QByteArray &ABytes) {
+    return QString::fromLatin1(ABytes.toHex(' ')).toUpper();
+}
 
 QByteArray DateiInhalt(const QString &APfad) {
     QFile Datei(APfad);

@@ -52,9 +52,9 @@ void TEreignisklaengeTest::XSettingsZahl_data() {
     QTest::newRow("zwischen anderen, big endian") << Eigenschaft(Desktop(0), true) << std::optional<qint32>(0);
     QTest::newRow("zwischen anderen, ein") << Eigenschaft(Desktop(1), false) << std::optional<qint32>(1);
     // Names of every length up to the padding: a wrong padding lands the reader in the middle of the next one.
-    QTest::newRow("Namen aller Längen")
-        << Eigenschaft({Text("A", "x"), Text("AB", "xy"), Text("ABC", "xyz"), Text("ABCD", "wxyz"), Zahl(Schalter, 0)})
-        << std::optional<qint32>(0);
+    QTest::newRow("Namen aller Längen") << Eigenschaft({Text("A", "x"), Text("AB", "xy"), Text("ABC", "xyz"),
+                                                        Text("ABCD", "wxyz"), Zahl(Schalter, 0)})
+                                        << std::optional<qint32>(0);
     QTest::newRow("fehlt") << Eigenschaft({Text("Net/ThemeName", "Adwaita"), Zahl("Xft/DPI", 98304)})
                            << std::optional<qint32>();
     QTest::newRow("als Text") << Eigenschaft({Text(Schalter, "0")}) << std::optional<qint32>();
@@ -74,7 +74,11 @@ void TEreignisklaengeTest::XSettingsZahl_data() {
     // A colour (four 16-bit parts) before the switch.
     QByteArray Farbe = Eigenschaft({Zahl(Schalter, 0)});
     Farbe[8] = 2;
-    Farbe.insert(12, QByteArray("\x02\x00\x04\x00" "Farb" "\x00\x00\x00\x00" "\x01\x02\x03\x04\x05\x06\x07\x08", 20));
+    Farbe.insert(12, QByteArray("\x02\x00\x04\x00"
+                                "Farb"
+                                "\x00\x00\x00\x00"
+                                "\x01\x02\x03\x04\x05\x06\x07\x08",
+                                20));
     QTest::newRow("nach einer Farbe") << Farbe << std::optional<qint32>(0);
     QByteArray Unbekannt = Farbe;
     Unbekannt[12] = 3;

@@ -142,7 +142,7 @@ private:
 #define MIT_KLANGSERVER()                                                                                              \
     do {                                                                                                               \
         if (!FKeinServer.isEmpty())                                                                                    \
-            QSKIP(qPrintable(QStringLiteral("no sound server to hear the sound: ") + FKeinServer));                   \
+            QSKIP(qPrintable(QStringLiteral("no sound server to hear the sound: ") + FKeinServer));                    \
     } while (false)
 
 void TKlangTest::initTestCase() {
