@@ -37,9 +37,9 @@ TLaufErgebnis SicherungLaufen(const TLaufAuftrag &AAuftrag, TKopierMelder AMelde
         AUmfang(2 * Kopieren::DatendateienGroesse(O1, Auslassen));
     const bool GutS =
         CopyDateienOk(O1, O2, SichernS, AMelder, Auslassen) && CheckDateienOk(O1, O2, SichernS, AMelder, Auslassen);
-    if (AMelder.Abbruch && AMelder.Abbruch()) {
+    // A run that ended without a fault was done, however late a stop came; one that reported its fault keeps it.
+    if (!GutS && Ergebnis.Meldungen.isEmpty() && AMelder.Abbruch && AMelder.Abbruch()) {
         Ergebnis.AbgebrochenS = true;
-        Ergebnis.Meldungen.clear();
         return Ergebnis;
     }
     if (!GutS)
