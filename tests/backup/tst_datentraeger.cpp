@@ -51,6 +51,21 @@ private:
         return Unsere;
     }
     QString Daten() const { return FDaten->path() + QStringLiteral("/daten/"); }
+    // The dialog backing up the data folder, with the exFAT stick as its only volume, shown and scanned.
+    bool AufExFatStick(TSichernForm &AForm) const {
+        AForm.SichernS = true;
+        AForm.DatenOrdner = Daten();
+        AForm.LaufwerksQuelle = [this] {
+            TLaufwerk Stick;
+            Stick.Wurzel = FExFat->Wurzel();
+            Stick.Art = TLaufwerksArt::Wechsel;
+            Stick.Name = QStringLiteral("EXFAT");
+            Stick.BereitS = true;
+            return QList<TLaufwerk>{Stick};
+        };
+        AForm.show();
+        return QTest::qWaitFor([&AForm] { return AForm.Button1->isEnabled(); }, 5000);
+    }
 
     std::unique_ptr<QTemporaryDir> FBilder;
     QString FPraefix;
@@ -290,18 +305,7 @@ void TstDatentraeger::namenNurInGrossKleinschreibung() {
     QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Muster(6000, 3)));
 
     TSichernForm Form;
-    Form.SichernS = true;
-    Form.DatenOrdner = Daten();
-    Form.LaufwerksQuelle = [this] {
-        TLaufwerk Stick;
-        Stick.Wurzel = FExFat->Wurzel();
-        Stick.Art = TLaufwerksArt::Wechsel;
-        Stick.Name = QStringLiteral("EXFAT");
-        Stick.BereitS = true;
-        return QList<TLaufwerk>{Stick};
-    };
-    Form.show();
-    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QVERIFY(AufExFatStick(Form));
     {
         TModalHelfer Helfer;
         Helfer.Antwort(QMessageBox::Ok);
@@ -347,18 +351,7 @@ void TstDatentraeger::stockenderStick() {
     QVERIFY(Schreiben(Daten() + QStringLiteral("c.SGV"), Muster(6000, 3)));
 
     TSichernForm Form;
-    Form.SichernS = true;
-    Form.DatenOrdner = Daten();
-    Form.LaufwerksQuelle = [this] {
-        TLaufwerk Stick;
-        Stick.Wurzel = FExFat->Wurzel();
-        Stick.Art = TLaufwerksArt::Wechsel;
-        Stick.Name = QStringLiteral("EXFAT");
-        Stick.BereitS = true;
-        return QList<TLaufwerk>{Stick};
-    };
-    Form.show();
-    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QVERIFY(AufExFatStick(Form));
     const QMetaObject::Connection Anhalten = QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&] {
         if (!AngehaltenS && Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: \"b.SGV\"")))
             AngehaltenS = ::kill(Fuse, SIGSTOP) == 0;
@@ -436,18 +429,7 @@ void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
     QVERIFY(Fuse > 0);
     QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Muster(5000, 1)));
     TSichernForm Form;
-    Form.SichernS = true;
-    Form.DatenOrdner = Daten();
-    Form.LaufwerksQuelle = [this] {
-        TLaufwerk Stick;
-        Stick.Wurzel = FExFat->Wurzel();
-        Stick.Art = TLaufwerksArt::Wechsel;
-        Stick.Name = QStringLiteral("EXFAT");
-        Stick.BereitS = true;
-        return QList<TLaufwerk>{Stick};
-    };
-    Form.show();
-    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QVERIFY(AufExFatStick(Form));
     QCOMPARE(::kill(Fuse, SIGSTOP), 0);
     bool AngehaltenS = true;
     const auto Weiter = qScopeGuard([&] {
