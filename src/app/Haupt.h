@@ -64,52 +64,34 @@ public:
     void SetEintragNr(int AValue);
     int EintragCount() const;
 
-    void DatenInEdit();
     void EditInDaten();
     void SetReText(const QString &AValue);
     void SetStatusText(const QString &AValue);
-    void SetStatusEintrag();
     void SetStatusStandardText();
-    void WavAbspielen(const QString &AFilename, bool WaitS);
     void Speichern();
     void SetFocus(int ANr, bool SelStartS);
+    // The largest number of characters the text field takes.
+    static constexpr int MaxTextLaenge = 4096;
 
     // ---- settings ----
-    void RegistryLadenSpeichern(bool LadenS);
     int HintergrundNr() const;
-    void SetHintergrundNr(int AValue);
-    void AktOrdner(int Nr, bool MeldungS);
-    QString GetAktOrdner() const;
-    // Whether the data folder beside the program exists and takes files, or can be made there.
-    bool ProgrammordnerNutzbar() const;
-    bool FOrdnerUmzugMelden = false;
-    void OrdnerwahlAktualisieren();
     const TSchrift &Schrift() const { return FSchrift; }
     QColor Hintergrund() const { return FHintergrund; }
-    int StartFachNr() const { return FStartFachNr; }
+    void OrdnerwahlAktualisieren();
 
     // ---- menus ----
+    // What opening a menu does: the headings' updates, the open handler of the four context menus and the help
+    // menu's.
     void UpdateMenus();
-    void AktMenuUpdate();
     void DateiMenuUpdate();
-    void SprungMenuUpdate();
-    // The open handler of the four context menus.
     void PuMenusClick();
+    void MenuHilfeClick();
     // A command started by program code: runs only when its item is enabled at that moment.
     void Klick(QAction *AAktion);
-    // Any action of the window by its item name ("MenuDateiSpeichern"), for the window's own users and tests.
+    // Any action of the window by its item name ("MenuDateiSpeichern"), the one way in for the window's tests.
     QAction *Aktion(const QString &AName) const;
-    // The property of a menu item that holds its designed caption; the shown one gets its accelerator completed
-    // each time its menu opens.
-    static constexpr const char *EntwurfEigenschaft = "Entwurf";
     // The menu bar, whose headings wrap onto further rows in a narrow window.
     TMenueleiste *Menueleiste() const { return FMenueleiste; }
-
-    // ---- layout ----
-    void SchriftartZuweisen();
-    void SchalterEinrichten();
-    void FensterEinrichten();
-    void CaptionZuweisen();
 
     // Messages 1224 (to the front) and 1124 (close as "&Beenden") from another start or another program.
     void NachrichtVerarbeiten(int ANummer);
@@ -121,28 +103,39 @@ public:
     QPushButton *Button1, *Button2;
     TStatuspanel *StatusPanel0, *StatusPanel1;
     TKlang *Klang() const { return FKlang; }
-    THintergrundForm *HintergrundForm() const { return FHintergrundForm; }
-    TWochenlisteForm *WochenlisteForm() const { return FWochenlisteForm; }
-    TNeuForm *NeuForm() const { return FNeuForm; }
-    TFachlisteForm *FachlisteForm() const { return FFachlisteForm; }
-    TBezeichnungForm *BezeichnungForm() const { return FBezeichnungForm; }
-    TVerschieblisteForm *VerschieblisteForm() const { return FVerschieblisteForm; }
-    TSuchenForm *SuchenForm() const { return FSuchenForm; }
-    TReAnsichtForm *ReAnsichtForm() const { return FReAnsichtForm; }
     TSichernForm *SichernForm() const { return FSichernForm; }
 
-    // Today's day number; a test fixes it with HeuteFest (0: the system's date).
-    qint32 HeuteTag() const;
+    // A fixed today for the window's commands, for tests (0: the system's date).
     qint32 HeuteFest = 0;
-
-    // The system's default beep; counted, so that the window's tests can tell that it beeped.
-    void Piepen();
+    // How often the window beeped, so that its tests can tell that it did.
     int Piepser() const { return FPiepser; }
 
-    // The largest number of characters the text field takes.
-    static constexpr int MaxTextLaenge = 4096;
+    // The help menu's ways out of the program; tests put their own in. UrlOeffnen hands a web or mail address
+    // to the desktop's handler, ProgrammStarten starts a program without waiting for it; neither result is
+    // shown to the user except for the updater.
+    std::function<bool(const QUrl &)> UrlOeffnen = StandardUrlOeffnen;
+    std::function<bool(const QString &, const QStringList &)> ProgrammStarten = StandardProgrammStarten;
+    // The temporary folder for the updater's hand-over file; empty: the system's.
+    QString TempOrdner;
+    // The open window of the change list, or null.
+    TTextfenster *HistoryFenster() const;
+    // The guide's window opened from this window, null while none is open.
+    TTextfenster *AnleitungsFenster() const;
+    // True once the start-up step after the first showing has run to its end.
+    bool Gestartet() const { return FGestartetS; }
+    // Opens the guide for the window AFenster: from this window a window of its own beside it, from a dialog or
+    // message box a modal window over it, at that dialog's section where the guide has one.
+    void AnleitungZeigen(QWidget *AFenster);
 
-public slots:
+protected:
+    void showEvent(QShowEvent *AEvent) override;
+    void closeEvent(QCloseEvent *AEvent) override;
+    bool event(QEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
+    void moveEvent(QMoveEvent *AEvent) override;
+    bool eventFilter(QObject *AObjekt, QEvent *AEvent) override;
+
+private slots:
     // ---- commands of the "&Datei" menu ----
     void MenuDateiSpeichernClick();
     void MenuDateiLadenClick();
@@ -180,7 +173,6 @@ public slots:
     void Button1Click();
     void Button2Click();
     // ---- "&Hilfe" ----
-    void MenuHilfeClick();
     void MenuHilfeAnleitungClick();
     void MenuHilfeInfoClick();
     void MenuHilfeHomepageClick();
@@ -189,37 +181,45 @@ public slots:
     void MenuHilfeMailClick();
     void MenuHilfeSpendenClick();
 
-public:
-    // The help menu's ways out of the program; tests put their own in. UrlOeffnen hands a web or mail address
-    // to the desktop's handler, ProgrammStarten starts a program without waiting for it; neither result is
-    // shown to the user except for the updater.
+private:
+    // ---- the window's state and display ----
+    void DatenInEdit();
+    void SetStatusEintrag();
+    void WavAbspielen(const QString &AFilename, bool WaitS);
+    // Today's day number: HeuteFest, else the system's date.
+    qint32 HeuteTag() const;
+    // The system's default beep, counted.
+    void Piepen();
+
+    // ---- settings ----
+    void RegistryLadenSpeichern(bool LadenS);
+    void SetHintergrundNr(int AValue);
+    void AktOrdner(int Nr, bool MeldungS);
+    QString GetAktOrdner() const;
+    // Whether the data folder beside the program exists and takes files, or can be made there.
+    bool ProgrammordnerNutzbar() const;
+    bool FOrdnerUmzugMelden = false;
+    int StartFachNr() const { return FStartFachNr; }
+
+    // ---- menus ----
+    void AktMenuUpdate();
+    void SprungMenuUpdate();
+    // The property of a menu item that holds its designed caption; the shown one gets its accelerator completed
+    // each time its menu opens.
+    static constexpr const char *EntwurfEigenschaft = "Entwurf";
+
+    // ---- layout ----
+    void SchriftartZuweisen();
+    void SchalterEinrichten();
+    void FensterEinrichten();
+    void CaptionZuweisen();
+
+    // ---- the help menu ----
     static bool StandardUrlOeffnen(const QUrl &AUrl);
     static bool StandardProgrammStarten(const QString &AProgramm, const QStringList &AArgumente);
-    std::function<bool(const QUrl &)> UrlOeffnen = StandardUrlOeffnen;
-    std::function<bool(const QString &, const QStringList &)> ProgrammStarten = StandardProgrammStarten;
-    // The temporary folder for the updater's hand-over file; empty: the system's.
-    QString TempOrdner;
     QString UebergabeDatei() const;
-    // The open window of the change list, or null.
-    TTextfenster *HistoryFenster() const;
-    // The guide's window opened from this window, null while none is open.
-    TTextfenster *AnleitungsFenster() const;
-    // True once the start-up step after the first showing has run to its end.
-    bool Gestartet() const { return FGestartetS; }
-    // Opens the guide for the window AFenster: from this window a window of its own beside it, from a dialog or
-    // message box a modal window over it, at that dialog's section where the guide has one.
-    void AnleitungZeigen(QWidget *AFenster);
     void AnleitungsTasteEinrichten();
 
-protected:
-    void showEvent(QShowEvent *AEvent) override;
-    void closeEvent(QCloseEvent *AEvent) override;
-    bool event(QEvent *AEvent) override;
-    void resizeEvent(QResizeEvent *AEvent) override;
-    void moveEvent(QMoveEvent *AEvent) override;
-    bool eventFilter(QObject *AObjekt, QEvent *AEvent) override;
-
-private:
     void FormCreate();
     void FormShow();
     void Timer1Timer();
@@ -335,7 +335,6 @@ private:
     };
     QList<TKuerzel> FKuerzel;
 
-public:
     // The items of the menus, named as the menu items.
     QAction *MenuDateiSpeichern, *MenuDateiLaden, *MenuDateiDruckenWoche, *MenuDateiDruckenMonat, *MenuDateiDruckenAlle,
         *MenuDateiDruckenFach, *MenuDateiClose, *MenuDateiBeenden;

@@ -39,7 +39,10 @@ QAction *TForm1::Punkt(QMenu *AMenu, const char *AName, const QString &ACaption,
 }
 
 QAction *TForm1::Aktion(const QString &AName) const {
-    return FAktionen.value(AName);
+    QAction *Gefunden = FAktionen.value(AName);
+    if (!Gefunden)
+        qWarning("Kein Menüpunkt heißt \"%s\".", qUtf8Printable(AName));
+    return Gefunden;
 }
 
 void TForm1::MenuesAnlegen() {

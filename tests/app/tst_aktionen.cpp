@@ -163,7 +163,7 @@ void TstAktionen::neueWocheNachTippen() {
     QCOMPARE(Form->Edit3->text(), WochenText(Maerz23));
     QCOMPARE(Form->focusWidget(), Form->Edit3);
     Form->DateiMenuUpdate();
-    QVERIFY(Form->MenuDateiSpeichern->isEnabled());
+    QVERIFY(Form->Aktion("MenuDateiSpeichern")->isEnabled());
 }
 
 void TstAktionen::neuesFachAndereSchreibung() {
@@ -223,7 +223,7 @@ void TstAktionen::neueKlasseMitAenderungen() {
     QCOMPARE(Form->EintragNr(), 1);
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->DateiMenuUpdate();
-    QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+    QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
 }
 
 void TstAktionen::neueKlasseNichtGespeichertAbbrechen() {
@@ -257,7 +257,7 @@ void TstAktionen::neueKlasseNichtGespeichertAbbrechen() {
     QVERIFY(Form->Daten.Ident(Vorher));
     QCOMPARE(Form->Filename(), DatenOrdner() + QStringLiteral("5a.SGV"));
     Form->DateiMenuUpdate();
-    QVERIFY2(Form->MenuDateiSpeichern->isEnabled(), "the unsaved change of 5a is still there");
+    QVERIFY2(Form->Aktion("MenuDateiSpeichern")->isEnabled(), "the unsaved change of 5a is still there");
     Form->Speichern();
     TDaten Gespeichert;
     QCOMPARE(KlasseLaden(DatenOrdner() + QStringLiteral("5a.SGV"), Gespeichert), TLadeErgebnis::Gelesen);
@@ -330,7 +330,7 @@ void TstAktionen::wechselnZurOffenenKlasse() {
     QCOMPARE(Helfer.Offen(), 0);
     Form->DateiMenuUpdate();
     QCOMPARE(Form->Daten.Fach(0).WochenDaten.at(1).Text, Text);
-    QCOMPARE(Form->MenuDateiSpeichern->isEnabled(), Geaendert);
+    QCOMPARE(Form->Aktion("MenuDateiSpeichern")->isEnabled(), Geaendert);
     TDaten Gespeichert;
     QCOMPARE(KlasseLaden(DatenOrdner() + QStringLiteral("5a.SGV"), Gespeichert), TLadeErgebnis::Gelesen);
     QCOMPARE(Gespeichert.Fach(0).WochenDaten.at(1).Text, Datei);
@@ -404,7 +404,7 @@ void TstAktionen::fachUmbenennen() {
     });
     Helfer.Antwort(QMessageBox::Ok);
     Form->PuMenusClick();
-    Form->PuE2AendernFach->trigger();
+    Form->Aktion("PuE2AendernFach")->trigger();
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Caption, QStringLiteral("Fachbezeichnung ändern"));
     QCOMPARE(Label, QStringLiteral("&Fachbezeichnung:"));
@@ -442,7 +442,7 @@ void TstAktionen::klasseUmbenennen() {
     });
     Helfer.Antwort(QMessageBox::Ok);
     Form->UpdateMenus();
-    Form->Klick(Form->MenuAktAendernKlasse);
+    Form->Klick(Form->Aktion("MenuAktAendernKlasse"));
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Texte, (QStringList{QStringLiteral("Die Klasse \"5A\" ist bereits vorhanden!"),
                                         QStringLiteral("Die Klasse \"6B\" ist bereits vorhanden!"),
@@ -452,7 +452,7 @@ void TstAktionen::klasseUmbenennen() {
     QCOMPARE(Form->windowTitle(), QStringLiteral("5a.SGV - Stundolog V1.01"));
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->DateiMenuUpdate();
-    QVERIFY(Form->MenuDateiSpeichern->isEnabled());
+    QVERIFY(Form->Aktion("MenuDateiSpeichern")->isEnabled());
 }
 
 QTEST_MAIN(TstAktionen)

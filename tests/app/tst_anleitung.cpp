@@ -111,7 +111,7 @@ void TstAnleitung::hauptfenster() {
     // The prose names commands by their items: nothing left unreplaced, and the keys are the menus' own.
     QVERIFY2(!Text.contains(QRegularExpression(QStringLiteral("\\{[\\w:]+\\}"))), qPrintable(Text));
     QVERIFY(Text.contains(QStringLiteral("„Neue Woche erstellen“ (%1)")
-                              .arg(Form->MenuAktNeueWoche->shortcut().toString(QKeySequence::NativeText))));
+                              .arg(Form->Aktion("MenuAktNeueWoche")->shortcut().toString(QKeySequence::NativeText))));
     // The table of contents lists every section heading of the text.
     const QStringList Zeilen = Text.split(QLatin1Char('\n'));
     const QStringList Inhalt = Zeilen.mid(3, Zeilen.indexOf(QString(), 3) - 3);
@@ -144,7 +144,7 @@ void TstAnleitung::befehlstabelleWieMenues() {
         QVERIFY(Leiste);
         for (const QAction *Kopf : Leiste->Koepfe())
             AusMenue(Kopf->menu(), QString(), Erwartet);
-        Form->Klick(Form->MenuHilfeAnleitung);
+        Form->Klick(Form->Aktion("MenuHilfeAnleitung"));
         QVERIFY(Form->AnleitungsFenster());
         AGelesen = AusAnleitung(Form->AnleitungsFenster()->Text->toPlainText());
         const QList<TBefehl> &Gelesen = AGelesen;
@@ -169,8 +169,9 @@ void TstAnleitung::befehlstabelleWieMenues() {
     Vergleichen(Anfang);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(Anfang.contains(
-        TBefehl{QStringLiteral("Speichern"), Form->MenuDateiSpeichern->shortcut().toString(QKeySequence::NativeText)}));
+    QVERIFY(
+        Anfang.contains(TBefehl{QStringLiteral("Speichern"),
+                                Form->Aktion("MenuDateiSpeichern")->shortcut().toString(QKeySequence::NativeText)}));
     QVERIFY(std::any_of(Anfang.cbegin(), Anfang.cend(),
                         [](const TBefehl &A) { return A.Beschriftung.startsWith(QStringLiteral("Drucken › ")); }));
     QVERIFY(Anfang.contains(TBefehl{QStringLiteral("Sounds ein"), QStringLiteral("ein/aus")}));
@@ -181,7 +182,7 @@ void TstAnleitung::befehlstabelleWieMenues() {
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Yes);
     Form->UpdateMenus();
-    Form->Klick(Form->MenuAktLoescheFach);
+    Form->Klick(Form->Aktion("MenuAktLoescheFach"));
     QCOMPARE(Helfer.Offen(), 0);
     QList<TBefehl> Danach;
     Vergleichen(Danach);

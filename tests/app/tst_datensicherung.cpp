@@ -121,7 +121,7 @@ void TstDatensicherung::befehl() {
     QCOMPARE(Form->EintragNr(), 1);
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->DateiMenuUpdate();
-    QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+    QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
 }
 
 void TstDatensicherung::speicherFrage_data() {
@@ -166,7 +166,7 @@ void TstDatensicherung::speicherFrage() {
     if (JaS) {
         QCOMPARE(AufPlatte.Fach(1).WochenDaten.at(0).Text, QStringLiteral("Brüche mit Übung"));
         Form->DateiMenuUpdate();
-        QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+        QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
         QCOMPARE(Form->focusWidget(), Form->Edit1);
     } else {
         QCOMPARE(Bytes(DatenOrdner() + QStringLiteral("5a.SGV")), Vorher);
@@ -243,7 +243,7 @@ void TstDatensicherung::wiederherstellen() {
     QCOMPARE(Form->Edit2->text(), AufStick.Fach(FachNr - 1).Fachname);
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->DateiMenuUpdate();
-    QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+    QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
     // The other class of the folder is untouched.
     QVERIFY(QFileInfo::exists(DatenOrdner() + QStringLiteral("6b.SGV")));
 }

@@ -127,10 +127,10 @@ void TstHaupt::ersterStart() {
                                                       "Klasse auswählen?")});
     QVERIFY2(QDir(DatenOrdner()).exists(), "der Datenordner neben dem Programm wird angelegt");
     QCOMPARE(Form->Filename(), DatenOrdner());
-    QVERIFY(Form->MenuEinstProgrammordner->isChecked());
-    QVERIFY(!Form->MenuEinstEigeneDateien->isChecked());
-    QVERIFY(Form->MenuEinstOeffnen->isChecked() && Form->MenuEinstSounds->isChecked() &&
-            Form->MenuEinstWochendatum->isChecked() && !Form->MenuEinstSik->isChecked());
+    QVERIFY(Form->Aktion("MenuEinstProgrammordner")->isChecked());
+    QVERIFY(!Form->Aktion("MenuEinstEigeneDateien")->isChecked());
+    QVERIFY(Form->Aktion("MenuEinstOeffnen")->isChecked() && Form->Aktion("MenuEinstSounds")->isChecked() &&
+            Form->Aktion("MenuEinstWochendatum")->isChecked() && !Form->Aktion("MenuEinstSik")->isChecked());
     QCOMPARE(Form->Schrift().Font.family(), QStringLiteral("Arial"));
     QCOMPARE(Form->Schrift().Font.pointSize(), 12);
     QCOMPARE(Form->HintergrundNr(), 1);
@@ -224,7 +224,7 @@ void TstHaupt::speichernMitStrgS() {
     Form->RichEdit1->setFocus();
     QTest::keyClick(Form->RichEdit1, Qt::Key_End, Qt::ControlModifier);
     Tippen(Form->RichEdit1, QStringLiteral("  und üben  "));
-    QVERIFY2(!Form->MenuDateiSpeichern->isEnabled(), "Speichern wird erst beim naechsten Menue-Update frei");
+    QVERIFY2(!Form->Aktion("MenuDateiSpeichern")->isEnabled(), "Speichern wird erst beim naechsten Menue-Update frei");
     QTest::keyClick(Form->RichEdit1, Qt::Key_S, Qt::ControlModifier);
 
     TDaten Gespeichert;
@@ -396,7 +396,7 @@ void TstHaupt::geschuetztesLeerzeichen() {
     // What every menu heading does before it opens.
     Form->UpdateMenus();
     QCOMPARE(Form->Daten.Fach(0).WochenDaten.at(0).Text, Text);
-    QVERIFY2(!Form->MenuDateiSpeichern->isEnabled(), "the class counts as changed without an edit");
+    QVERIFY2(!Form->Aktion("MenuDateiSpeichern")->isEnabled(), "the class counts as changed without an edit");
     // Typed ones are kept too.
     QTextCursor Cursor = Form->RichEdit1->textCursor();
     Cursor.movePosition(QTextCursor::Start);
@@ -607,7 +607,7 @@ void TstHaupt::textfeld() {
     // Ctrl+Z right after moving to another week has nothing to undo.
     Form->SetEintragNr(1);
     Form->PuMenusClick();
-    QVERIFY(!Form->PuReRueck->isEnabled());
+    QVERIFY(!Form->Aktion("PuReRueck")->isEnabled());
 }
 
 void TstHaupt::wochenklang() {
@@ -623,7 +623,7 @@ void TstHaupt::wochenklang() {
     Form->SetEintragNr(0);
     Form->SetEintragNr(-3);
     QCOMPARE(Form->Klang()->Abgespielt(), Vorher + 2);
-    Form->MenuEinstSounds->setChecked(false);
+    Form->Aktion("MenuEinstSounds")->setChecked(false);
     Form->SetEintragNr(2);
     QCOMPARE(Form->Klang()->Abgespielt(), Vorher + 2);
 }
@@ -649,14 +649,14 @@ void TstHaupt::wochendatumUmschalten() {
     EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
     auto Form = Starten();
     QCOMPARE(Form->Edit3->text(), QStringLiteral("12/2020 (16.-22.3.2020)"));
-    Form->MenuEinstWochendatum->trigger();
+    Form->Aktion("MenuEinstWochendatum")->trigger();
     QCOMPARE(Form->Edit3->text(), QStringLiteral("12/2020"));
-    QVERIFY(!Form->MenuEinstWochendatum->isChecked());
+    QVERIFY(!Form->Aktion("MenuEinstWochendatum")->isChecked());
     QCOMPARE(Form->focusWidget(), Form->Edit3);
     QCOMPARE(EinstellungLesen(QStringLiteral("Wochendatum")).toInt(), 0);
-    Form->PuE3Wochendatum->trigger();
+    Form->Aktion("PuE3Wochendatum")->trigger();
     QCOMPARE(Form->Edit3->text(), QStringLiteral("12/2020 (16.-22.3.2020)"));
-    QVERIFY(Form->MenuEinstWochendatum->isChecked());
+    QVERIFY(Form->Aktion("MenuEinstWochendatum")->isChecked());
     SetWochendatum(true);
 }
 
@@ -719,16 +719,16 @@ void TstHaupt::ordnerWechsel() {
 
     // The two kinds are one radio group, and the menu draws them so.
     auto *Einst = static_cast<TOffenesMenue *>(Form->findChild<QMenu *>(QStringLiteral("MenuEinst")));
-    for (QAction *Ordner : {Form->MenuEinstEigeneDateien, Form->MenuEinstProgrammordner}) {
+    for (QAction *Ordner : {Form->Aktion("MenuEinstEigeneDateien"), Form->Aktion("MenuEinstProgrammordner")}) {
         QStyleOptionMenuItem Option;
         Einst->initStyleOption(&Option, Ordner);
         QCOMPARE(Option.checkType, QStyleOptionMenuItem::Exclusive);
     }
 
     // Choosing the kind that is already checked does nothing.
-    Form->MenuEinstProgrammordner->trigger();
-    QVERIFY(Form->MenuEinstProgrammordner->isChecked());
-    QVERIFY(!Form->MenuEinstEigeneDateien->isChecked());
+    Form->Aktion("MenuEinstProgrammordner")->trigger();
+    QVERIFY(Form->Aktion("MenuEinstProgrammordner")->isChecked());
+    QVERIFY(!Form->Aktion("MenuEinstEigeneDateien")->isChecked());
     QCOMPARE(Form->Daten.Klasse, QStringLiteral("5a"));
 
     TModalHelfer Helfer;
@@ -738,12 +738,12 @@ void TstHaupt::ordnerWechsel() {
     if (Gewechselt)
         Helfer.Antwort(QMessageBox::No); // the new folder holds no class: "Es wurde noch keine Klasse geladen!"
     emit Form->findChild<QMenu *>(QStringLiteral("MenuEinst"))->aboutToShow(); // the heading opens
-    Form->MenuEinstEigeneDateien->trigger();
+    Form->Aktion("MenuEinstEigeneDateien")->trigger();
     QTRY_COMPARE(Helfer.Offen(), 0);
     QVERIFY2(Helfer.Texte.at(0).startsWith(QStringLiteral("Wenn der aktuelle Datenordner gewechselt werden soll")),
              qPrintable(Helfer.Texte.at(0)));
-    QCOMPARE(Form->MenuEinstEigeneDateien->isChecked(), Gewechselt);
-    QCOMPARE(Form->MenuEinstProgrammordner->isChecked(), !Gewechselt);
+    QCOMPARE(Form->Aktion("MenuEinstEigeneDateien")->isChecked(), Gewechselt);
+    QCOMPARE(Form->Aktion("MenuEinstProgrammordner")->isChecked(), !Gewechselt);
     if (Gewechselt) {
         const QString Neu = FOrdner->path() + QStringLiteral("/docs/Stundolog/");
         QCOMPARE(Form->Filename(), Neu);
@@ -767,7 +767,7 @@ void TstHaupt::hintergrund() {
         Dialog->SetHintergrundNr(14);
         Dialog->accept();
     });
-    Form->MenuAnsHintergrund->trigger();
+    Form->Aktion("MenuAnsHintergrund")->trigger();
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Form->HintergrundNr(), 14);
     QCOMPARE(Form->Hintergrund(), QColor(255, 0, 0));
@@ -783,7 +783,7 @@ void TstHaupt::hintergrund() {
         Dialog->SetHintergrundNr(2);
         Dialog->reject();
     });
-    Form->MenuAnsHintergrund->trigger();
+    Form->Aktion("MenuAnsHintergrund")->trigger();
     QCOMPARE(Abbruch.Offen(), 0);
     QCOMPARE(Form->HintergrundNr(), 14);
 }
@@ -819,7 +819,7 @@ void TstHaupt::hintergrundKontrast() {
     });
     if (Antwort != 0)
         Helfer.Antwort(static_cast<QMessageBox::StandardButton>(Antwort));
-    Form->MenuAnsHintergrund->trigger();
+    Form->Aktion("MenuAnsHintergrund")->trigger();
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Unerwartet, 0);
     if (Antwort != 0)
@@ -956,13 +956,13 @@ void TstHaupt::wiederherstellung() {
     if (Antwort == QMessageBox::Yes) {
         QCOMPARE(Form->RichEdit1->toPlainText(), QStringLiteral("nach dem Absturz\n"));
         QCOMPARE(Form->EintragNr(), EintragNr);
-        QVERIFY2(Form->MenuDateiSpeichern->isEnabled(), "the changes are unsaved");
+        QVERIFY2(Form->Aktion("MenuDateiSpeichern")->isEnabled(), "the changes are unsaved");
         // Saving removes the copy.
         QTest::keyClick(Form->Edit1, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(Kopie), 6000);
     } else {
         QVERIFY(!QFileInfo::exists(Kopie));
-        QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+        QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
         QVERIFY(Form->RichEdit1->toPlainText() != QStringLiteral("nach dem Absturz\n"));
     }
 }
@@ -1017,7 +1017,7 @@ void TstHaupt::schriftart() {
     });
     if (Antwort != 0)
         Helfer.Antwort(static_cast<QMessageBox::StandardButton>(Antwort));
-    Form->MenuAnsSchriftart->trigger();
+    Form->Aktion("MenuAnsSchriftart")->trigger();
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Unerwartet, 0);
     if (Antwort != 0)
@@ -1049,7 +1049,7 @@ void TstHaupt::schriftartAbbrechen() {
         }
         AFenster->close();
     });
-    Form->MenuAnsSchriftart->trigger();
+    Form->Aktion("MenuAnsSchriftart")->trigger();
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Form->Schrift().Font, Vorher.Font);
     QCOMPARE(Form->Schrift().Farbe, QColor(1, 2, 3));
@@ -1062,17 +1062,17 @@ void TstHaupt::kontextmenue() {
     auto Form = Starten();
     QApplication::clipboard()->setText(QStringLiteral("Ablage"));
     Form->PuMenusClick();
-    QVERIFY(!Form->PuReKopieren->isEnabled());
-    QVERIFY(!Form->PuReAusschneiden->isEnabled());
-    QVERIFY(Form->PuReEinfuegen->isEnabled());
-    QVERIFY(Form->PuReAllesMarkieren->isEnabled());
-    QVERIFY(!Form->PuReRueck->isEnabled());
-    QVERIFY(Form->PuE3Verschieben->isEnabled());
-    QVERIFY(Form->PuE3Wochendatum->isChecked());
+    QVERIFY(!Form->Aktion("PuReKopieren")->isEnabled());
+    QVERIFY(!Form->Aktion("PuReAusschneiden")->isEnabled());
+    QVERIFY(Form->Aktion("PuReEinfuegen")->isEnabled());
+    QVERIFY(Form->Aktion("PuReAllesMarkieren")->isEnabled());
+    QVERIFY(!Form->Aktion("PuReRueck")->isEnabled());
+    QVERIFY(Form->Aktion("PuE3Verschieben")->isEnabled());
+    QVERIFY(Form->Aktion("PuE3Wochendatum")->isChecked());
     Form->RichEdit1->selectAll();
     Form->PuMenusClick();
-    QVERIFY(Form->PuReKopieren->isEnabled());
-    QVERIFY(Form->PuReAusschneiden->isEnabled());
+    QVERIFY(Form->Aktion("PuReKopieren")->isEnabled());
+    QVERIFY(Form->Aktion("PuReAusschneiden")->isEnabled());
 
     // A subject without weeks: the text field is read-only, so nothing can be pasted or cut.
     Form->Daten.Fach(1).ClearWochenDaten();
@@ -1080,10 +1080,10 @@ void TstHaupt::kontextmenue() {
     Form->SetFachNr(2);
     Form->SetEintragNr(Form->EintragCount());
     Form->PuMenusClick();
-    QVERIFY(!Form->PuReEinfuegen->isEnabled());
-    QVERIFY(!Form->PuReAllesMarkieren->isEnabled());
-    QVERIFY(!Form->PuE3Verschieben->isEnabled());
-    QVERIFY(Form->PuE2AendernFach->isEnabled());
+    QVERIFY(!Form->Aktion("PuReEinfuegen")->isEnabled());
+    QVERIFY(!Form->Aktion("PuReAllesMarkieren")->isEnabled());
+    QVERIFY(!Form->Aktion("PuE3Verschieben")->isEnabled());
+    QVERIFY(Form->Aktion("PuE2AendernFach")->isEnabled());
 }
 
 void TstHaupt::kuerzelVorrang() {
@@ -1113,7 +1113,7 @@ void TstHaupt::gesperrtesKuerzel() {
     QTest::keyClick(Form->Edit1, Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(Form->Edit1->cursorPosition(), Form->Edit1->text().size());
     QCOMPARE(Form->Piepser(), Piepser);
-    QVERIFY(!Form->MenuSprungWocheZurueck->isEnabled());
+    QVERIFY(!Form->Aktion("MenuSprungWocheZurueck")->isEnabled());
 }
 
 void TstHaupt::spruenge_data() {
@@ -1266,15 +1266,15 @@ void TstHaupt::programmordnerNichtBeschreibbar() {
     TForm1 Form({QStringLiteral("/proc/"), FOrdner->path() + QStringLiteral("/docs/")});
     Form.show();
     QTRY_COMPARE(Helfer.Offen(), 0);
-    QVERIFY(Form.MenuEinstEigeneDateien->isChecked());
+    QVERIFY(Form.Aktion("MenuEinstEigeneDateien")->isChecked());
     QCOMPARE(Form.Filename(), FOrdner->path() + QStringLiteral("/docs/Stundolog/"));
     QVERIFY(QDir(Form.Filename()).exists());
 
     // The program folder is no choice there, and a screen reader hears why (through the program's menu items).
     Menuezugang::Einrichten();
     Form.OrdnerwahlAktualisieren();
-    QVERIFY(!Form.MenuEinstProgrammordner->isEnabled());
-    QAccessibleInterface *Zugang = QAccessible::queryAccessibleInterface(Form.MenuEinstProgrammordner);
+    QVERIFY(!Form.Aktion("MenuEinstProgrammordner")->isEnabled());
+    QAccessibleInterface *Zugang = QAccessible::queryAccessibleInterface(Form.Aktion("MenuEinstProgrammordner"));
     QVERIFY(Zugang);
     QCOMPARE(Zugang->text(QAccessible::Description),
              QStringLiteral("Im Programmordner /proc/ können keine Daten gespeichert werden."));
@@ -1289,7 +1289,7 @@ void TstHaupt::programmordnerNichtBeschreibbar() {
         TForm1 Wieder({QStringLiteral("/proc/"), FOrdner->path() + QStringLiteral("/docs/")});
         Wieder.show();
         QTRY_COMPARE(Zweiter.Offen(), 0);
-        QVERIFY(Wieder.MenuEinstEigeneDateien->isChecked());
+        QVERIFY(Wieder.Aktion("MenuEinstEigeneDateien")->isChecked());
         QCOMPARE(Zweiter.Texte.value(0),
                  QStringLiteral("Im Programmordner \"/proc/\" können keine Daten gespeichert werden. Die Klassen "
                                 "liegen ab jetzt in \"%1/docs/Stundolog/\".")

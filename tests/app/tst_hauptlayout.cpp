@@ -672,7 +672,7 @@ void TstHauptLayout::schriftWechsel() {
         Dialog->FontDialog1->setCurrentFont(Neu);
         Dialog->accept();
     });
-    Form->MenuAnsSchriftart->trigger();
+    Form->Aktion("MenuAnsSchriftart")->trigger();
     QTRY_COMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Unerwartet, 0);
     Abwarten();

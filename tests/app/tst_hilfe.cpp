@@ -112,11 +112,11 @@ void TstHilfe::kopfRegeln() {
     auto Form = Start();
     const auto Pruefen = [&](bool AAenderungen, bool AAktualisierung) {
         HilfeOeffnen(*Form);
-        QCOMPARE(Form->MenuHilfeHistory->isEnabled(), AAenderungen);
-        QCOMPARE(Form->MenuHilfeUpdate->isVisible(), AAktualisierung);
+        QCOMPARE(Form->Aktion("MenuHilfeHistory")->isEnabled(), AAenderungen);
+        QCOMPARE(Form->Aktion("MenuHilfeUpdate")->isVisible(), AAktualisierung);
         // The other items are always there.
-        for (QAction *Punkt :
-             {Form->MenuHilfeInfo, Form->MenuHilfeHomepage, Form->MenuHilfeMail, Form->MenuHilfeSpenden})
+        for (QAction *Punkt : {Form->Aktion("MenuHilfeInfo"), Form->Aktion("MenuHilfeHomepage"),
+                               Form->Aktion("MenuHilfeMail"), Form->Aktion("MenuHilfeSpenden")})
             QVERIFY2(Punkt->isEnabled() && Punkt->isVisible(), qPrintable(Punkt->objectName()));
     };
     // First with nothing beside the program, then with the files laid there: each opening looks again.
@@ -192,7 +192,7 @@ void TstHilfe::uebergabe() {
     Form->TempOrdner = Temp();
     HilfeOeffnen(*Form);
     TModalHelfer Helfer; // no message is expected
-    Form->Klick(Form->MenuHilfeUpdate);
+    Form->Klick(Form->Aktion("MenuHilfeUpdate"));
 
     const QByteArray Programm = AlsWindows1252(
         QDir::toNativeSeparators(ProgOrdner() + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
@@ -247,7 +247,7 @@ void TstHilfe::uebergabeFehler() {
     HilfeOeffnen(*Form);
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
-    Form->Klick(Form->MenuHilfeUpdate);
+    Form->Klick(Form->Aktion("MenuHilfeUpdate"));
 
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Texte, QStringList{QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\nDie Datei "
@@ -263,8 +263,8 @@ void TstHilfe::changeListFensterEinmal() {
     Ablegen(ProgOrdner() + QStringLiteral("History.txt"), "Version 1.01\nÄnderungen\n");
     auto Form = Start();
     HilfeOeffnen(*Form);
-    QVERIFY(Form->MenuHilfeHistory->isEnabled());
-    Form->Klick(Form->MenuHilfeHistory);
+    QVERIFY(Form->Aktion("MenuHilfeHistory")->isEnabled());
+    Form->Klick(Form->Aktion("MenuHilfeHistory"));
 
     QPointer<TTextfenster> Fenster = Form->HistoryFenster();
     QVERIFY(Fenster);
@@ -285,7 +285,7 @@ void TstHilfe::changeListFensterEinmal() {
     Form->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), Form.get());
     HilfeOeffnen(*Form);
-    Form->Klick(Form->MenuHilfeHistory);
+    Form->Klick(Form->Aktion("MenuHilfeHistory"));
     QCOMPARE(Form->HistoryFenster(), Fenster.data());
     QCOMPARE(Textfenster(*Form).size(), 1);
     QVERIFY(!Fenster->isMinimized());
@@ -296,7 +296,7 @@ void TstHilfe::changeListFensterEinmal() {
     QTest::keyClick(Fenster->Text, Qt::Key_Escape);
     QTRY_VERIFY(!Fenster);
     QVERIFY(!Form->HistoryFenster());
-    Form->Klick(Form->MenuHilfeHistory);
+    Form->Klick(Form->Aktion("MenuHilfeHistory"));
     QVERIFY(Form->HistoryFenster());
     QCOMPARE(Textfenster(*Form).size(), 1);
     QCOMPARE(Form->HistoryFenster()->Text->toPlainText(), QStringLiteral("Version 1.02\n"));
@@ -324,7 +324,7 @@ void TstHilfe::changeListText() {
     Ablegen(FOrdner->path() + QStringLiteral("/share/stundolog/History.txt"), Inhalt);
     auto Form = Start();
     HilfeOeffnen(*Form);
-    Form->Klick(Form->MenuHilfeHistory);
+    Form->Klick(Form->Aktion("MenuHilfeHistory"));
     QVERIFY(Form->HistoryFenster());
     QCOMPARE(Form->HistoryFenster()->Text->toPlainText(), Text);
     Form->HistoryFenster()->close();
@@ -338,7 +338,7 @@ void TstHilfe::changeListVerschwunden() {
     QVERIFY(QFile::remove(ProgOrdner() + QStringLiteral("History.txt")));
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
-    Form->Klick(Form->MenuHilfeHistory);
+    Form->Klick(Form->Aktion("MenuHilfeHistory"));
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Texte,
              QStringList{QStringLiteral("Die Datei \"%1History.txt\" konnte nicht gelesen werden.").arg(ProgOrdner())});
@@ -379,7 +379,7 @@ void TstHilfe::info() {
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     HilfeOeffnen(*Form);
-    Form->Klick(Form->MenuHilfeInfo);
+    Form->Klick(Form->Aktion("MenuHilfeInfo"));
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Information});
     const QStringList Zeilen = Helfer.Texte.value(0).split(QStringLiteral("\r\n"));

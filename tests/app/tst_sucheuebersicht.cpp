@@ -98,16 +98,17 @@ void TstSucheUebersicht::suchenGesperrtOhneWoche() {
     EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
     auto Form = Starten(nullptr, Maerz16);
     Form->UpdateMenus();
-    QVERIFY(!Form->MenuAktSuchen->isEnabled());
-    for (QAction *Uebersicht : {Form->MenuAktWoche, Form->MenuAktMonat, Form->MenuAktAlle, Form->MenuAktFach})
+    QVERIFY(!Form->Aktion("MenuAktSuchen")->isEnabled());
+    for (QAction *Uebersicht : {Form->Aktion("MenuAktWoche"), Form->Aktion("MenuAktMonat"), Form->Aktion("MenuAktAlle"),
+                                Form->Aktion("MenuAktFach")})
         QVERIFY(!Uebersicht->isEnabled());
     // F5 to F8 do nothing, and neither do the "&Drucken" items, which stay enabled with the class.
     QVERIFY(Form->findChild<QMenu *>(QStringLiteral("MenuDateiDrucken"))->menuAction()->isEnabled());
     TModalHelfer Helfer;
     for (const Qt::Key Taste : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
         QTest::keyClick(Form->Edit1, Taste);
-    for (QAction *Drucken : {Form->MenuDateiDruckenWoche, Form->MenuDateiDruckenMonat, Form->MenuDateiDruckenAlle,
-                             Form->MenuDateiDruckenFach})
+    for (QAction *Drucken : {Form->Aktion("MenuDateiDruckenWoche"), Form->Aktion("MenuDateiDruckenMonat"),
+                             Form->Aktion("MenuDateiDruckenAlle"), Form->Aktion("MenuDateiDruckenFach")})
         Form->Klick(Drucken);
     QTest::qWait(50);
     QCOMPARE(Helfer.Unerwartet, 0);

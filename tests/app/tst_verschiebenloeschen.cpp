@@ -164,7 +164,7 @@ void TstVerschiebenLoeschen::klasseLoeschen() {
     QCOMPARE(Form->Filename(), DatenOrdner());
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->UpdateMenus();
-    QVERIFY(!Form->MenuDateiSpeichern->isEnabled());
+    QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
     qunsetenv("XDG_DATA_HOME");
 }
 
@@ -263,7 +263,7 @@ void TstVerschiebenLoeschen::verschiebenOhneFreieWoche() {
     Helfer.Antwort(QMessageBox::Ok).Antwort(QMessageBox::Ok);
     Form->UpdateMenus();
     Form->PuMenusClick();
-    Form->PuE3Verschieben->trigger();
+    Form->Aktion("PuE3Verschieben")->trigger();
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Texte.value(1), QStringLiteral("Das Fach \"Deutsch\" enthält keinen Stundologeintrag mehr!"));
     QCOMPARE(Form->Daten.Count(), 2);
@@ -280,7 +280,7 @@ void TstVerschiebenLoeschen::rueckgaengig() {
     auto Form = MitKlasse(Anfang, 1, 2);
     const auto Rueckgaengig = [&Form] {
         Form->UpdateMenus();
-        return Form->MenuAktRueckgaengig;
+        return Form->Aktion("MenuAktRueckgaengig");
     };
     QCOMPARE(Rueckgaengig()->text(), QStringLiteral("Rückgängig"));
     QVERIFY(!Rueckgaengig()->isEnabled());
@@ -320,7 +320,7 @@ void TstVerschiebenLoeschen::rueckgaengig() {
     QCOMPARE(Form->focusWidget(), Form->Edit2);
     QCOMPARE(Rueckgaengig()->property("Entwurf").toString(), QStringLiteral("Rückgängig: Lösche aktuelle Woche"));
     Form->DateiMenuUpdate();
-    QVERIFY2(Form->MenuDateiSpeichern->isEnabled(), "the class differs from the saved file again");
+    QVERIFY2(Form->Aktion("MenuDateiSpeichern")->isEnabled(), "the class differs from the saved file again");
     QTest::keyClick(Form->Edit2, Qt::Key_Backspace, Qt::AltModifier);
     QVERIFY(Form->Daten.Ident(Anfang));
     QCOMPARE(Form->FachNr(), 1);
@@ -358,7 +358,7 @@ void TstVerschiebenLoeschen::rueckgaengig() {
     {
         TModalHelfer Helfer;
         Helfer.Antwort(QMessageBox::No); // the save question
-        Form->MenuDateiCloseClick();
+        Form->Klick(Form->Aktion("MenuDateiClose"));
         QCOMPARE(Helfer.Offen(), 0);
     }
     QVERIFY(!Rueckgaengig()->isEnabled());
