@@ -794,7 +794,10 @@ TBefund TstGrosseSchrift::Oeffnen(TForm1 *AForm, const TFall &AFall, int APunkte
         if (auto *Sichern = qobject_cast<TSichernForm *>(AFenster))
             if (!QTest::qWaitFor([Sichern] { return Sichern->ListBox1->count() > 0; }, 2000))
                 Befund.Texte.append(QStringLiteral("die Datensicherung fand das Laufwerk nicht"));
-        QTest::qWait(20);
+        // Measured once the window is on the screen and its layouts have settled.
+        if (!QTest::qWaitForWindowExposed(AFenster))
+            Befund.Texte.append(QStringLiteral("das Fenster kam nicht auf den Schirm"));
+        QCoreApplication::sendPostedEvents();
         TexteUntersuchen(AFenster, APunkte, Befund);
         if (!Farbschema().isEmpty() && (APunkte == 12 || APunkte == 48))
             KontrastUntersuchen(AFenster, Befund);

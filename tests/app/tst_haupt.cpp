@@ -679,7 +679,6 @@ void TstHaupt::beschleunigerEindeutig() {
             Gesehen.insert(Zeichen);
         }
     }
-    QTest::qWait(10);
 }
 
 void TstHaupt::deutscheKnoepfe() {

@@ -110,7 +110,7 @@ void TstSucheUebersicht::suchenGesperrtOhneWoche() {
     for (QAction *Drucken : {Form->Aktion("MenuDateiDruckenWoche"), Form->Aktion("MenuDateiDruckenMonat"),
                              Form->Aktion("MenuDateiDruckenAlle"), Form->Aktion("MenuDateiDruckenFach")})
         Form->Klick(Drucken);
-    QTest::qWait(50);
+    Helfer.RuheAbwarten();
     QCOMPARE(Helfer.Unerwartet, 0);
 }
 

@@ -439,7 +439,7 @@ void TstReAnsicht::seitenumbruecheEntfernen() {
         QCOMPARE(Helfer.Offen(), 0);
         QCOMPARE(Helfer.Texte, QStringList{"Sollen alle Seitenumbrüche entfernt werden?"});
         QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Question});
-        QTest::qWait(50);
+        Helfer.RuheAbwarten();
         QCOMPARE(Helfer.Unerwartet, 0);
         QCOMPARE(Form.Text(), QStringLiteral("\fWoche 1\n\fWoche 2\f\fEnde\f"));
     }
@@ -471,7 +471,7 @@ void TstReAnsicht::entfernenOhneUmbruch() {
     Form.PopupMenu1->close();
     TModalHelfer Helfer;
     Form.PuSeitenumbruchEntfernenClick();
-    QTest::qWait(50);
+    Helfer.RuheAbwarten();
     QCOMPARE(Helfer.Unerwartet, 0);
     QCOMPARE(Form.Text(), QStringLiteral("Woche 1\nWoche 2"));
 }

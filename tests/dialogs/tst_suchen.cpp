@@ -319,7 +319,7 @@ void TstSuchen::leererSuchtext() {
     TModalHelfer Helfer;
     QTest::keyClick(Form.Edit1, Qt::Key_Return);
     QTest::keyClick(Form.Edit1, Qt::Key_Enter, Qt::KeypadModifier);
-    QTest::qWait(50);
+    Helfer.RuheAbwarten();
     QCOMPARE(Helfer.Unerwartet, 0);
     QVERIFY(Form.isVisible());
     QCOMPARE(Form.SuchStr, QString());

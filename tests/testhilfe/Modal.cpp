@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
+#include <QTest>
 
 namespace {
 // Only the newest helper answers: an older one of the same test is done and must not take the next window.
@@ -41,9 +42,16 @@ TModalHelfer &TModalHelfer::Antwort(QMessageBox::StandardButton AKnopf) {
     });
 }
 
+void TModalHelfer::RuheAbwarten() {
+    const int Ziel = FRunden + 2;
+    if (!QTest::qWaitFor([this, Ziel] { return FRunden >= Ziel; }, 5000))
+        qWarning("Der Modal-Helfer kam nicht mehr zum Nachsehen.");
+}
+
 void TModalHelfer::Pruefen() {
     if (Aktiv != this)
         return;
+    ++FRunden;
     QWidget *Modal = QApplication::activeModalWidget();
     if (!Modal || Modal == FZuletzt || !Modal->isVisible())
         return;

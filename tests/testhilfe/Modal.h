@@ -26,6 +26,9 @@ public:
     TModalHelfer &Antwort(QMessageBox::StandardButton AKnopf);
 
     int Offen() const { return static_cast<int>(FSchritte.size()); }
+    // Returns once this helper has looked for a modal window twice more: a window that the code under test only
+    // queued has opened by then and was answered or counted as unexpected. For checks that nothing opens.
+    void RuheAbwarten();
     QStringList Texte; // the texts of the message boxes answered, in order
     QList<QMessageBox::Icon> Symbole;
     int Unerwartet = 0;
@@ -34,5 +37,6 @@ private:
     void Pruefen();
     QList<TSchritt> FSchritte;
     QPointer<QWidget> FZuletzt;
+    int FRunden = 0; // how often this helper looked
     QTimer *FTimer;
 };

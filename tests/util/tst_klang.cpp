@@ -407,10 +407,11 @@ void TKlangTest::HaengenderServer() {
     QVERIFY2(Uhr.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(Uhr.elapsed())));
 
     // Once the server answers again, the sound it was handed plays; the ones that waited longer than a second
-    // are dropped, not played in a burst.
+    // are dropped, not played in a burst. The time that passes here is what the check is about.
     QTest::qWait(1500);
     Server.Fortsetzen();
     QTRY_COMPARE(Server.Stroeme(), 2);
+    // Nothing may follow, so there is no condition to wait for: the server gets half a second for a third stream.
     QTest::qWait(500);
     QVERIFY(Server.Schranke());
     QCOMPARE(Server.Stroeme(), 2);
