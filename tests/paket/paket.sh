@@ -218,6 +218,7 @@ FensterPruefen() {
         Fehler "$Name: das Programm zeigt unter Xvfb kein Fenster"
     fi
 
+    # Nothing to wait for: a second after its window showed, the program still runs.
     sleep 1
     kill -0 "$ProgrammPid" 2>/dev/null ||
         { cat "$Arbeit/programm-$Name.log" >&2; Fehler "$Name: das Programm lief unter Xvfb nicht weiter"; }
