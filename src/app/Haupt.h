@@ -208,34 +208,30 @@ private:
     // each time its menu opens.
     static constexpr const char *EntwurfEigenschaft = "Entwurf";
 
-    // ---- layout ----
-    void SchriftartZuweisen();
-    void SchalterEinrichten();
-    void FensterEinrichten();
-    void CaptionZuweisen();
-
     // ---- the help menu ----
     static bool StandardUrlOeffnen(const QUrl &AUrl);
     static bool StandardProgrammStarten(const QString &AProgramm, const QStringList &AArgumente);
     QString UebergabeDatei() const;
     void AnleitungsTasteEinrichten();
 
+    // ---- start-up, the open class file and exit ----
     void FormCreate();
     void FormShow();
     void Timer1Timer();
     bool FormCloseQuery();
     void FormClose();
     bool SpeicherFrageOk(); // the save question: false for Cancel
+    // The data folder holds no class file: says so, and with no class open offers to create one.
+    void KeineKlasseMelden();
     // Opens the class file APfad in place of the open class, after the save question when the open class has
     // unsaved changes (Yes saves it; when that is the file to open, what was just saved is opened). Nothing
     // changes when the file cannot be read or the question is cancelled. The position is the caller's.
-    // The data folder holds no class file: says so, and with no class open offers to create one.
-    void KeineKlasseMelden();
     enum class TKlassenOeffnen { Geladen, NichtGeladen, Abgebrochen };
     TKlassenOeffnen KlasseOeffnen(const QString &APfad);
     bool HatFilenameTeil(const QString &APfad) const;
     QString OrdnerTeil(const QString &APfad) const;
 
+    // ---- building the menus and routing keys ----
     void MenuesAnlegen();
     void KontextmenuesAnlegen();
     QAction *Punkt(QMenu *AMenu, const char *AName, const QString &ACaption, const QKeySequence &AKuerzel = {},
@@ -244,6 +240,12 @@ private:
     bool KuerzelAusfuehren(QWidget *AZiel, const QKeySequence &ATaste);
     void Edit1KeyDown(QLineEdit *AFeld, QKeyEvent *AEvent, bool &AVerbraucht);
     void TextGeaendert(int APosition, int AEntfernt, int AEingefuegt);
+
+    // ---- layout ----
+    void SchriftartZuweisen();
+    void SchalterEinrichten();
+    void FensterEinrichten();
+    void CaptionZuweisen();
     void ArbeitsbereichAnpassen();
     // The application font (menus, tooltips, message boxes, the system's dialogs) in the user font's face and size.
     void AnwendungsschriftSetzen();
@@ -257,6 +259,7 @@ private:
     void Anordnen();
     void FokusAnsagen(QWidget *AFeld);
 
+    // ---- state ----
     TOrte FOrte;
     QString FFilename;
     int FFachNr = 0;
