@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,9 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
+#include <functional>
 #include <unistd.h>
 
 // Real volumes for the tests: a file system in an image file, loop-mounted, and unmounted and detached again in
@@ -37,6 +40,25 @@ inline QString Ausfuehren(const QString &AProgramm, const QStringList &AArgument
     if (Prozess.exitStatus() != QProcess::NormalExit || Prozess.exitCode() != 0)
         return AProgramm + QStringLiteral(": ") + QString::fromLocal8Bit(Prozess.readAllStandardError()).trimmed();
     return QString();
+}
+
+// Starts a server in AProzess and waits until AAntwortet() says that it serves; an empty text then, else why not,
+// with what the server printed.
+inline QString DienstStarten(QProcess &AProzess, const QString &AProgramm, const QStringList &AArgumente,
+                             const std::function<bool()> &AAntwortet) {
+    AProzess.setProcessChannelMode(QProcess::MergedChannels);
+    AProzess.start(Programm(AProgramm), AArgumente);
+    if (!AProzess.waitForStarted(10000))
+        return AProgramm + QStringLiteral(" did not start");
+    const QDeadlineTimer Frist(20000);
+    while (!Frist.hasExpired()) {
+        if (AProzess.state() == QProcess::NotRunning)
+            return AProgramm + QStringLiteral(" ended: ") + QString::fromLocal8Bit(AProzess.readAll());
+        if (AAntwortet())
+            return QString();
+        QThread::msleep(50);
+    }
+    return AProgramm + QStringLiteral(" does not answer: ") + QString::fromLocal8Bit(AProzess.readAll());
 }
 
 enum class TDateisystem { Ext2, ExFat };

@@ -64,21 +64,14 @@ public:
                            .arg(D)))
             return QStringLiteral("the server's configuration could not be written");
         FServer = std::make_unique<QProcess>();
-        FServer->setProcessChannelMode(QProcess::MergedChannels);
-        FServer->start(Datentraeger::Programm(QStringLiteral("cupsd")),
-                       {QStringLiteral("-f"), QStringLiteral("-c"), D + QStringLiteral("/etc/cupsd.conf"),
-                        QStringLiteral("-s"), D + QStringLiteral("/etc/cups-files.conf")});
-        if (!FServer->waitForStarted(10000))
-            return QStringLiteral("cupsd did not start");
-        const QDeadlineTimer Frist(20000);
-        while (!Frist.hasExpired()) {
-            if (FServer->state() == QProcess::NotRunning)
-                return QStringLiteral("cupsd ended: ") + QString::fromLocal8Bit(FServer->readAll());
-            if (QFileInfo::exists(Socket()) && Befehl(QStringLiteral("lpstat"), {QStringLiteral("-r")}).isEmpty())
-                return QString();
-            QThread::msleep(50);
-        }
-        return QStringLiteral("cupsd does not answer");
+        return Datentraeger::DienstStarten(
+            *FServer, QStringLiteral("cupsd"),
+            {QStringLiteral("-f"), QStringLiteral("-c"), D + QStringLiteral("/etc/cupsd.conf"), QStringLiteral("-s"),
+             D + QStringLiteral("/etc/cups-files.conf")},
+            [this] {
+                return QFileInfo::exists(Socket()) &&
+                       Befehl(QStringLiteral("lpstat"), {QStringLiteral("-r")}).isEmpty();
+            });
     }
 
     QString Socket() const { return FOrdner.path() + QStringLiteral("/cups.sock"); }

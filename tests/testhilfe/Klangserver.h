@@ -55,25 +55,16 @@ public:
             return QStringLiteral("no temporary folder");
         FServer = std::make_unique<QProcess>();
         FServer->setProcessEnvironment(Umgebung());
-        FServer->setProcessChannelMode(QProcess::MergedChannels);
         // As root PulseAudio warns that it is meant for users; it runs all the same.
-        FServer->start(Datentraeger::Programm(QStringLiteral("pulseaudio")),
-                       {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
-                        QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"), QStringLiteral("-L"),
-                        QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + Socket(),
-                        QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=stille")});
-        if (!FServer->waitForStarted(10000))
-            return QStringLiteral("pulseaudio did not start");
-        const QDeadlineTimer Frist(20000);
-        while (!Frist.hasExpired()) {
-            if (FServer->state() == QProcess::NotRunning)
-                return QStringLiteral("pulseaudio ended: ") + QString::fromLocal8Bit(FServer->readAll());
-            if (QFileInfo::exists(Socket()) && Pactl({QStringLiteral("info")}).isEmpty())
-                break;
-            QThread::msleep(50);
-        }
-        if (Frist.hasExpired())
-            return QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(FServer->readAll());
+        const QString Fehler = Datentraeger::DienstStarten(
+            *FServer, QStringLiteral("pulseaudio"),
+            {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
+             QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"), QStringLiteral("-L"),
+             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + Socket(), QStringLiteral("-L"),
+             QStringLiteral("module-null-sink sink_name=stille")},
+            [this] { return QFileInfo::exists(Socket()) && Pactl({QStringLiteral("info")}).isEmpty(); });
+        if (!Fehler.isEmpty())
+            return Fehler;
         FBeobachter = std::make_unique<QProcess>();
         FBeobachter->setProcessEnvironment(Umgebung());
         FBeobachter->start(Datentraeger::Programm(QStringLiteral("pactl")), {QStringLiteral("subscribe")});
