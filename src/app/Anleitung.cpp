@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QWidget>
 
 namespace {
 
@@ -216,16 +215,6 @@ TText Erstellen(const QList<QMenu *> &AMenues, const QMenu *AAnsichtMenue, const
     }
     Anleitung.Text = Zeilen.join(QLatin1Char('\n'));
     return Anleitung;
-}
-
-QString AbschnittFuer(const QWidget *AFenster, const TText &AText) {
-    if (!AFenster)
-        return QString();
-    const QString Name = AFenster->objectName();
-    for (const auto &[Schluessel, Zeile] : AText.Abschnitte)
-        if (!Schluessel.isEmpty() && Schluessel == Name)
-            return Name;
-    return QString();
 }
 
 } // namespace Anleitung

@@ -6,7 +6,6 @@
 
 class QAction;
 class QMenu;
-class QWidget;
 
 // The user's guide behind "Hilfe" → "Bedienungsanleitung..." (F1): German text, read line by line in the
 // program's own text window. The prose names commands by their menu items, and the table of all commands with
@@ -23,8 +22,10 @@ struct TOrte {
 
 struct TText {
     QString Text;
-    // The first line of each section, by its key ("" the start, "NeuForm", "SichernForm", ...).
+    // The first line of each section, by its key ("" the start, "NeuForm", "SichernForm", ...: a dialog's
+    // section bears the dialog's object name).
     QList<QPair<QString, int>> Abschnitte;
+    // The first line of the section AAbschnitt; 0, the start, where the guide has no section of that name.
     int Zeile(const QString &AAbschnitt) const;
 };
 
@@ -39,9 +40,5 @@ QStringList Befehlstabelle(const QList<QMenu *> &AMenues);
 
 // A menu item's caption as the guide writes it: without the access-key "&" and without a trailing "...".
 QString Beschriftung(const QAction *AAktion);
-
-// The guide's section for the window AFenster: its object name when the guide has a section of that name (the
-// dialogs), else "" (the start).
-QString AbschnittFuer(const QWidget *AFenster, const TText &AText);
 
 } // namespace Anleitung

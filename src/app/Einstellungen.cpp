@@ -181,6 +181,13 @@ TEinstellungen EinstellungenUngelesen() {
     return Einstellungen;
 }
 
+QString Wiederherstellungsordner() {
+    QString Ordner = qEnvironmentVariable("XDG_STATE_HOME");
+    if (Ordner.isEmpty() || !QDir::isAbsolutePath(Ordner))
+        Ordner = QDir::homePath() + QStringLiteral("/.local/state");
+    return Ordner + QStringLiteral("/Stundolog/");
+}
+
 std::unique_ptr<QSettings> EinstellungenOeffnen() {
 #ifdef Q_OS_WIN
     auto Speicher = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organisation, Anwendung);

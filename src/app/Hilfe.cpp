@@ -284,25 +284,26 @@ void TForm1::AnleitungZeigen(QWidget *AFenster) {
     const Anleitung::TText Text =
         Anleitung::Erstellen({MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuAns, MenuEinst, MenuHilfe},
                              FReAnsichtForm ? FReAnsichtForm->Kontextmenue() : nullptr, Orte);
-    const int Zeile = Text.Zeile(Anleitung::AbschnittFuer(AFenster, Text));
+    // A dialog's section, where the guide has one of its name; else the start.
+    const int Zeile = Text.Zeile(AFenster ? AFenster->objectName() : QString());
     const QString Titel = QStringLiteral("Bedienungsanleitung");
+    const auto Neu = [this](QWidget *AEltern) {
+        auto *Fenster = new TTextfenster(AEltern);
+        Fenster->setObjectName(QStringLiteral("Anleitung"));
+        Fenster->SchriftartZuweisen(FSchrift, FHintergrund);
+        ::FensterEinrichten(Fenster);
+        return Fenster;
+    };
     if (AFenster == this || !AFenster) {
         // One window beside the main window: while it is open, F1 brings it to the front at the start.
-        if (!FAnleitungsFenster) {
-            FAnleitungsFenster = new TTextfenster(this);
-            FAnleitungsFenster->setObjectName(QStringLiteral("Anleitung"));
-            FAnleitungsFenster->SchriftartZuweisen(FSchrift, FHintergrund);
-            ::FensterEinrichten(FAnleitungsFenster);
-        }
+        if (!FAnleitungsFenster)
+            FAnleitungsFenster = Neu(this);
         FAnleitungsFenster->TextZeigen(Titel, Text.Text, Zeile);
         FAnleitungsFenster->Vordergrund();
         return;
     }
     // Over a dialog: modal, so that the dialog waits, and Escape leads back to it.
-    auto *Fenster = new TTextfenster(AFenster);
-    Fenster->setObjectName(QStringLiteral("Anleitung"));
-    Fenster->SchriftartZuweisen(FSchrift, FHintergrund);
-    ::FensterEinrichten(Fenster);
+    TTextfenster *Fenster = Neu(AFenster);
     Fenster->TextZeigen(Titel, Text.Text, Zeile);
     Fenster->setModal(true);
     // Back to the dialog where the user pressed F1; the window manager alone may leave no window active.

@@ -16,13 +16,6 @@
 #include <QSettings>
 #include <QTimer>
 
-QString Wiederherstellungsordner() {
-    QString Ordner = qEnvironmentVariable("XDG_STATE_HOME");
-    if (Ordner.isEmpty() || !QDir::isAbsolutePath(Ordner))
-        Ordner = QDir::homePath() + QStringLiteral("/.local/state");
-    return Ordner + QStringLiteral("/Stundolog/");
-}
-
 namespace {
 QString KlassenKopie() {
     return Wiederherstellungsordner() + QStringLiteral("Wiederherstellung.SGV");

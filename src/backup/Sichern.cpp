@@ -372,12 +372,13 @@ QString TSichernForm::AbbruchText(bool HaengtS) const {
     QStringList Zeilen;
     Zeilen.append(SichernS ? QStringLiteral("Die Sicherung wurde abgebrochen.")
                            : QStringLiteral("Die Wiederherstellung wurde abgebrochen."));
-    const QString Verb = SichernS ? QStringLiteral("gesichert") : QStringLiteral("wiederhergestellt");
     if (FKopiert.isEmpty())
-        Zeilen.append(QStringLiteral("Es wurde keine Datei %1.").arg(Verb));
+        Zeilen.append(SichernS ? QStringLiteral("Es wurde keine Datei gesichert.")
+                               : QStringLiteral("Es wurde keine Datei wiederhergestellt."));
     else
-        Zeilen.append(QStringLiteral("%1: %2.").arg(Verb.at(0).toUpper() + Verb.mid(1) + QStringLiteral(" wurden"),
-                                                    Liste(FKopiert)));
+        Zeilen.append(
+            (SichernS ? QStringLiteral("Gesichert wurden: %1.") : QStringLiteral("Wiederhergestellt wurden: %1."))
+                .arg(Liste(FKopiert)));
     // The comparison starts when every file is copied.
     if (Offen.isEmpty() && !Ungeprueft.isEmpty())
         Zeilen.append(QStringLiteral("Davon nicht mehr verglichen: %1.").arg(Liste(Ungeprueft)));

@@ -27,7 +27,8 @@ public:
     // What a screen reader calls the list ("Wochen", "Klassen"); "Einträge" until set.
     void SetListenName(const QString &AName);
     QListWidget *Liste() const { return ListBox1; }
-    // The line the user chose, counted from 0; -1 for none.
+    // The line the user chose: the current line, counted from 0, also when a click took its selection away; -1
+    // for none. The commands go by it.
     int GewaehlteZeile() const;
     // The selected line, -1 for none, and the data attached to it.
     int AuswahlNr() const;
