@@ -229,7 +229,7 @@ void TstAnleitung::ausDemDialog() {
     QFETCH(QString, Befehl);
     QFETCH(QString, Abschnitt);
     auto Form = MitKlasse5a();
-    auto *Aktion = Form->findChild<QAction *>(Befehl);
+    QAction *Aktion = Form->Aktion(Befehl);
     QVERIFY(Aktion);
     QString Gelesen, Titel, Fokus;
     bool ModalS = false, FokusS = false, ZurueckS = false, GeschlossenS = false;

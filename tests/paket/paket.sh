@@ -68,15 +68,13 @@ Feld() { dpkg-deb --field "$Deb" "$1"; }
 [[ "$(Feld Version)" == 1.01 ]] || Fehler "Version ist \"$(Feld Version)\""
 Abhaengig="$(Feld Depends)"
 echo "paket: Depends: $Abhaengig"
+# libqt6svg6: the SVG icon engine draws the window icon; it is a plug-in, which dpkg-shlibdeps does not see.
 for Paket in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libcanberra0 \
-    qt6-qpa-plugins qt6-translations-l10n libc6 libstdc++6; do
+    qt6-qpa-plugins qt6-translations-l10n libqt6svg6 libc6 libstdc++6; do
     # The names without versions and alternatives' bars, one a line.
     sed -e 's/ *([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$Abhaengig" | grep -Fqx "$Paket" ||
         Fehler "Depends nennt $Paket nicht: $Abhaengig"
 done
-# The SVG icon engine draws the window icon; it is a plug-in, which dpkg-shlibdeps does not see.
-sed -e 's/ *([^)]*)//g' -e 's/ *[,|] */\n/g' <<<"$Abhaengig" | grep -Fqx libqt6svg6 ||
-    Fehler "Depends nennt libqt6svg6 nicht: $Abhaengig"
 
 # ---- contents ---------------------------------------------------------------------------------------------
 dpkg-deb --contents "$Deb" | awk '{print $NF}' | sed -e 's|^\./|/|' | sort >"$Arbeit/inhalt.txt"
@@ -97,12 +95,8 @@ if command -v apt-get >/dev/null; then
 fi
 
 # ---- lintian ----------------------------------------------------------------------------------------------
-# Debian's package checker: no error and no warning. The tags accepted despite that, each for its reason:
-Erlaubt=(
-)
-Unterdrueckt=()
-((${#Erlaubt[@]} > 0)) && Unterdrueckt=(--suppress-tags "$(IFS=,; echo "${Erlaubt[*]}")")
-lintian --fail-on error,warning --display-info "${Unterdrueckt[@]}" "$Deb" >"$Arbeit/lintian.log" 2>&1
+# Debian's package checker: no error and no warning.
+lintian --fail-on error,warning --display-info "$Deb" >"$Arbeit/lintian.log" 2>&1
 Status=$?
 cat "$Arbeit/lintian.log"
 ((Status == 0)) || Fehler "lintian meldet Fehler oder Warnungen (Status $Status)"
