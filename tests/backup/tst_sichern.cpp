@@ -489,12 +489,17 @@ void TstSichern::schliessenWaehrendDesLaufs() {
     QVERIFY(!Knopf2S);
     QCOMPARE(Knopf3, QStringLiteral("&Abbrechen"));
     QVERIFY2(NachSchliessenSichtbarS, "the dialog closed in the middle of the run");
-    // The run ended with one message, whichever came first, the stop or the end of the copy; then the close
-    // took effect. Either way the stick holds one whole copy and no piece of one.
+    // The run ended with one message, whichever came first, the stop or the end of the run: before the copy was
+    // in place, during the comparison, or not at all; then the close took effect. Either way the stick holds one
+    // whole copy and no piece of one.
     QCOMPARE(Helfer.Texte.size(), 1);
     const QString Text = Helfer.Texte.first();
     const QString Ziel = W(QStringLiteral("stick/SgvDaten/"));
     if (Text.startsWith(QStringLiteral("Die Datendateien wurden erfolgreich"))) {
+        QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), Gross);
+    } else if (Text.contains(QStringLiteral("Gesichert wurden"))) {
+        QCOMPARE(Text, QStringLiteral("Die Sicherung wurde abgebrochen.\r\nGesichert wurden: \"5a.SGV\".\r\n"
+                                      "Davon nicht mehr verglichen: \"5a.SGV\"."));
         QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), Gross);
     } else {
         QCOMPARE(Text, QStringLiteral("Die Sicherung wurde abgebrochen.\r\nEs wurde keine Datei gesichert.\r\n"
