@@ -41,6 +41,7 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
     TNeuForm *Neu = FNeuForm;
     Neu->setWindowTitle(NeuCaption(Modus));
     Neu->SpeichernS = MenuDateiSpeichern->isEnabled();
+    Neu->SpeichernAktion = [this] { return Speichern(true); };
     Neu->DatenRef = &Daten;
     Neu->SaveDatenRef = &SaveDaten;
     Neu->SikS = MenuEinstSik->isChecked();
@@ -51,7 +52,7 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
     Neu->JahreZuweisen(DatumJahr(Tag));
     Neu->WochenZuweisen(Tag, WochenMontag(Tag));
     Neu->SetModus(Modus);
-    Neu->Pfad = OrdnerTeil(FFilename);
+    Neu->Pfad = OrdnerTeil(FKlasse.Pfad());
     if (Modus == 3)
         Neu->NamenZuweisen(QString(), QString());
     else
@@ -72,7 +73,10 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
         SetFocus(2, true);
         break;
     default: {
+        // The dialog wrote the new class, or read the class it switched to: that file is the open class's now.
         SetFilename(Daten.Filename);
+        FKlasse.DateiUebernehmen(Daten.Filename);
+        DateiBeobachten();
         FEintragNr = 0;
         const int FachNr = Daten.FindeFachNr(Neu->Fachname());
         SetFachNr(FachNr >= 0 ? FachNr + 1 : 1);
@@ -87,13 +91,13 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
 void TForm1::MenuAktWechselnClick() {
     DateiMenuUpdate();
     FFachlisteForm->SchriftartZuweisen(FSchrift, FHintergrund);
-    FFachlisteForm->KlassenZuweisen(KlassenListe(FFilename));
+    FFachlisteForm->KlassenZuweisen(KlassenListe(FKlasse.Pfad()));
     if (FFachlisteForm->KlassenAnzahl() == 0) {
         KeineKlasseMelden();
         return;
     }
     const bool Offen = Daten.Count() > 0;
-    FFachlisteForm->KlasseWaehlen(Offen ? Edit1->text() : QString(), Offen ? FFilename : QString());
+    FFachlisteForm->KlasseWaehlen(Offen ? Edit1->text() : QString(), Offen ? FKlasse.Pfad() : QString());
     FFachlisteForm->FachnamenZuweisen(Offen ? Edit2->text() : QString());
     if (FFachlisteForm->exec() != QDialog::Accepted)
         return;
@@ -137,7 +141,7 @@ void TForm1::MenuAktAendernFachKlasseClick(int ATag) {
             return;
         }
         const bool Eigener = !Daten.Klasse.isEmpty() && Gross(Name) == Gross(Edit1->text());
-        if (Eigener || ZeilenNr(KlassenNamen(KlassenListe(FFilename)), Name) >= 0) {
+        if (Eigener || ZeilenNr(KlassenNamen(KlassenListe(FKlasse.Pfad())), Name) >= 0) {
             Meldungen::Info(this, QStringLiteral("Die Klasse \"%1\" ist bereits vorhanden!").arg(Name));
             continue;
         }

@@ -1,5 +1,7 @@
 // "&Datei": saving, loading and closing the open class, and ending the program. Printing lives with the
-// overviews (SucheUebersicht.cpp).
+// overviews (SucheUebersicht.cpp). The class and its file are FKlasse (TOffeneKlasse); here the window asks and
+// tells: a save that fails stops the command that needed it, a file another program changed is never written over
+// without a question, and a class another program has open is opened only when the user says so.
 
 #include "app/Haupt.h"
 
@@ -10,20 +12,202 @@
 #include "dialogs/Wochenliste.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+
+namespace {
+QString Zeitpunkt(const QDateTime &AZeit) {
+    return QLocale(QLocale::German).toString(AZeit, QStringLiteral("d.M.yyyy 'um' HH:mm 'Uhr'"));
+}
+
+bool GleicheDatei(const QString &A, const QString &B) {
+    return QFileInfo(A).absoluteFilePath() == QFileInfo(B).absoluteFilePath();
+}
+
+QString Dateiname(const QString &APfad) {
+    return QFileInfo(APfad).fileName();
+}
+} // namespace
 
 void TForm1::MenuDateiSpeichernClick() {
     Speichern();
 }
 
+bool TForm1::Speichern(bool AFuerBefehlS) {
+    if (!FKlasse.HatDatei())
+        return true;
+    QString Grund;
+    switch (FKlasse.Speichern(MenuEinstSik->isChecked(), &Grund)) {
+    case TOffeneKlasse::TSpeichern::Gespeichert:
+    case TOffeneKlasse::TSpeichern::KeineDatei:
+        DateiBeobachten();
+        return true;
+    case TOffeneKlasse::TSpeichern::ExternGeaendert:
+        return ExterneAenderungSpeichern(AFuerBefehlS);
+    case TOffeneKlasse::TSpeichern::Fehlgeschlagen:
+        break;
+    }
+    SpeichernFehlgeschlagenMelden(Grund, AFuerBefehlS);
+    return false;
+}
+
+void TForm1::SpeichernFehlgeschlagenMelden(const QString &AGrund, bool AFuerBefehlS) {
+    // The changes stay and still count as unsaved; the recovery copy holds them from now on.
+    WiederherstellungPruefen();
+    QString Text = MeldungNichtGespeichert(Daten.Klasse);
+    if (!AGrund.isEmpty())
+        Text += QStringLiteral("\r\n") + AGrund;
+    // Nothing goes on after a failed save: the user tries again or answers No.
+    if (AFuerBefehlS)
+        Text += QStringLiteral("\r\nEs geht nichts verloren: Die Klasse bleibt mit Ihren Änderungen geöffnet%1. "
+                               "Versuchen Sie es noch einmal, sobald der Speicherort wieder erreichbar ist. Wollen "
+                               "Sie ohne Speichern weitermachen, beantworten Sie die Frage nach dem Speichern mit "
+                               "\"Nein\".")
+                    .arg(FWiederherstellungS ? QStringLiteral(", und eine Wiederherstellungskopie ist angelegt")
+                                             : QString());
+    Meldungen::Fehler(this, Text);
+}
+
+bool TForm1::ExterneAenderungSpeichern(bool AFuerBefehlS) {
+    const QString Datei = Dateiname(FKlasse.Pfad());
+    const QMessageBox::StandardButton Antwort = MeldungZeigen(
+        this, QMessageBox::Warning,
+        QStringLiteral("Die Datei \"%1\" wurde geändert, seit Stundolog sie geöffnet oder gespeichert hat, "
+                       "wahrscheinlich von einem anderen Programm oder auf einem anderen Computer.\r\n"
+                       "Ja: Ihre Fassung der Klasse \"%2\" wird gespeichert; die andere Fassung bleibt daneben als "
+                       "eigene Datei erhalten.\r\n"
+                       "Nein: Die andere Fassung bleibt die Klasse und wird hier geöffnet; Ihre Fassung bleibt "
+                       "daneben als eigene Datei erhalten.\r\n"
+                       "Abbrechen: Es wird nichts gespeichert.")
+            .arg(Datei, Daten.Klasse),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (Antwort != QMessageBox::Yes && Antwort != QMessageBox::No)
+        return false;
+    QString Daneben, Grund;
+    const TOffeneKlasse::TSpeichern Ergebnis =
+        Antwort == QMessageBox::Yes ? FKlasse.SpeichernAndereBehalten(MenuEinstSik->isChecked(), &Daneben, &Grund)
+                                    : FKlasse.DanebenSpeichern(&Daneben, &Grund);
+    if (Ergebnis != TOffeneKlasse::TSpeichern::Gespeichert) {
+        SpeichernFehlgeschlagenMelden(Grund, AFuerBefehlS);
+        return false;
+    }
+    DateiBeobachten();
+    if (Antwort == QMessageBox::No) {
+        // The window shows the other version now, at the same place where it can.
+        const int Fach = FFachNr, Eintrag = FEintragNr;
+        FEintragNr = 0;
+        SetFachNr(Fach);
+        SetEintragNr(Eintrag);
+        UpdateMenus();
+    }
+    const QString Ort = QDir::toNativeSeparators(Daneben);
+    Meldungen::Info(this, Antwort == QMessageBox::Yes
+                              ? QStringLiteral("Ihre Fassung ist in \"%1\" gespeichert. Die andere Fassung liegt "
+                                               "daneben in \"%2\".")
+                                    .arg(Datei, Ort)
+                              : QStringLiteral("Die andere Fassung ist jetzt geöffnet. Ihre Fassung liegt daneben in "
+                                               "\"%1\".")
+                                    .arg(Ort));
+    return true;
+}
+
+bool TForm1::SpeicherFrageOk() {
+    const TSpeicherAntwort Antwort = SpeicherFrage(this, Daten.Klasse);
+    if (Antwort == TSpeicherAntwort::Abbrechen)
+        return false;
+    if (Antwort == TSpeicherAntwort::Verwerfen)
+        return true;
+    return Speichern(true);
+}
+
+bool TForm1::SperreFrageOk(const QString &APfad) {
+    if (FKlasse.Gesperrt() && GleicheDatei(APfad, FKlasse.Pfad()))
+        return true;
+    const std::optional<TSperre> Sperre = TOffeneKlasse::FremdeSperre(APfad);
+    if (!Sperre)
+        return true;
+    QString Wo = Sperre->EigenerComputerS ? QStringLiteral("auf diesem Computer")
+                                          : QStringLiteral("auf dem Computer \"%1\"").arg(Sperre->Computer);
+    if (!Sperre->Benutzer.isEmpty())
+        Wo += QStringLiteral(", Benutzer \"%1\"").arg(Sperre->Benutzer);
+    if (Sperre->Seit.isValid())
+        Wo += QStringLiteral(", seit %1").arg(Zeitpunkt(Sperre->Seit));
+    return Meldungen::JaNein(
+        this, QStringLiteral("Die Datei \"%1\" ist schon in einem anderen Stundolog geöffnet: %2.\r\n"
+                             "Wird sie hier trotzdem geöffnet, fragt Stundolog vor dem Speichern nach, sobald das "
+                             "andere Programm die Datei geändert hat; keine der beiden Fassungen geht dann "
+                             "verloren.\r\nSoll die Klasse trotzdem geöffnet werden?")
+                  .arg(Dateiname(APfad), Wo));
+}
+
+void TForm1::KlasseUebernehmen(TGeleseneKlasse &&AGelesen, const QString &APfad) {
+    FKlasse.Oeffnen(std::move(AGelesen), APfad);
+    SetFilename(APfad);
+    DateiBeobachten();
+}
+
+void TForm1::LesefehlerMelden(const TGeleseneKlasse &AGelesen, const QString &APfad) {
+    if (AGelesen.Ergebnis == TLadeErgebnis::UnbekanntesFormat)
+        FehlerMelden(MeldungUnbekanntesFormat(APfad));
+    else if (AGelesen.Ergebnis == TLadeErgebnis::Beschaedigt)
+        FehlerMelden(MeldungBeschaedigt(APfad));
+}
+
+void TForm1::DateiBeobachten() {
+    if (!FDateiWaechter) {
+        FDateiWaechter = new QFileSystemWatcher(this);
+        // A save by another program often replaces the file: the folder tells of that, the file of a change in place.
+        connect(FDateiWaechter, &QFileSystemWatcher::fileChanged, this, &TForm1::ExterneAenderungPruefen,
+                Qt::QueuedConnection);
+        connect(FDateiWaechter, &QFileSystemWatcher::directoryChanged, this, &TForm1::ExterneAenderungPruefen,
+                Qt::QueuedConnection);
+    }
+    const QStringList Alt = FDateiWaechter->files() + FDateiWaechter->directories();
+    if (!Alt.isEmpty())
+        FDateiWaechter->removePaths(Alt);
+    if (!FKlasse.HatDatei())
+        return;
+    QStringList Pfade{OrdnerTeil(FKlasse.Pfad())};
+    if (QFileInfo::exists(FKlasse.Pfad()))
+        Pfade.append(FKlasse.Pfad());
+    FDateiWaechter->addPaths(Pfade);
+}
+
+void TForm1::ExterneAenderungPruefen() {
+    if (IsClosing || !FKlasse.HatDatei() || QApplication::activeModalWidget())
+        return;
+    // A file replaced by another program is watched anew.
+    if (FDateiWaechter && !FDateiWaechter->files().contains(FKlasse.Pfad()) && QFileInfo::exists(FKlasse.Pfad()))
+        FDateiWaechter->addPath(FKlasse.Pfad());
+    EditInDaten();
+    // With unsaved changes the next save asks which version is to stay.
+    if (FKlasse.Geaendert() || !FKlasse.ExternGeaendert())
+        return;
+    const int Fach = FFachNr, Eintrag = FEintragNr;
+    if (FKlasse.NeuLaden() != TLadeErgebnis::Gelesen)
+        return;
+    FEintragNr = 0;
+    SetFachNr(Fach);
+    SetEintragNr(Eintrag);
+    UpdateMenus();
+    RueckgaengigAnzeigen();
+    // The status line is read out by a screen reader while the focus stays where it is.
+    SetStatusText(QStringLiteral("Die Klasse \"%1\" wurde von einem anderen Programm geändert und neu geladen.")
+                      .arg(Daten.Klasse));
+}
+
 void TForm1::MenuDateiCloseClick() {
     if (MenuDateiSpeichern->isEnabled() && !SpeicherFrageOk())
         return;
-    Daten.Clear();
-    SaveDaten.Clear();
     WiederherstellungEntfernen();
-    SetFilename(OrdnerTeil(FFilename));
+    FKlasse.Schliessen();
+    SetFilename(FKlasse.Pfad());
+    DateiBeobachten();
     FEintragNr = 0;
     SetFachNr(0);
     SetEintragNr(0);
@@ -40,7 +224,7 @@ void TForm1::MenuDateiLadenClick() {
     FWochenlisteForm->setWindowTitle(QStringLiteral("Lade Klasse"));
     FWochenlisteForm->SetListenName(QStringLiteral("Klassen"));
     FWochenlisteForm->SchriftartZuweisen(FSchrift, FHintergrund);
-    const TKlassenListe Klassen = KlassenListe(FFilename);
+    const TKlassenListe Klassen = KlassenListe(FKlasse.Pfad());
     if (Klassen.empty()) {
         KeineKlasseMelden();
         return;
@@ -48,7 +232,7 @@ void TForm1::MenuDateiLadenClick() {
     QStringList Zeilen;
     // The open class's own file; only where it is not listed, the first line of its name (two files may hold
     // the same class name).
-    int Auswahl = Daten.Count() > 0 ? KlassenZeileDerDatei(Klassen, FFilename) : 0;
+    int Auswahl = Daten.Count() > 0 ? KlassenZeileDerDatei(Klassen, FKlasse.Pfad()) : 0;
     for (const TKlassenEintrag &Eintrag : Klassen) {
         if (Auswahl < 0 && Gross(Eintrag.Text) == Gross(Edit1->text()))
             Auswahl = static_cast<int>(Zeilen.size());
@@ -80,22 +264,31 @@ void TForm1::KeineKlasseMelden() {
 }
 
 TForm1::TKlassenOeffnen TForm1::KlasseOeffnen(const QString &APfad) {
-    TDaten Neu;
-    if (!Neu.LoadFromFile(APfad, true))
+    TGeleseneKlasse Neu = TOffeneKlasse::Lesen(APfad);
+    if (Neu.Ergebnis != TLadeErgebnis::Gelesen) {
+        LesefehlerMelden(Neu, APfad);
         return TKlassenOeffnen::NichtGeladen;
+    }
+    if (!SperreFrageOk(APfad))
+        return TKlassenOeffnen::Abgebrochen;
     if (MenuDateiSpeichern->isEnabled()) {
         const TSpeicherAntwort Antwort = SpeicherFrage(this, Daten.Klasse);
         if (Antwort == TSpeicherAntwort::Abbrechen)
             return TKlassenOeffnen::Abgebrochen;
         if (Antwort == TSpeicherAntwort::Speichern) {
-            Speichern();
+            if (!Speichern(true))
+                return TKlassenOeffnen::Abgebrochen;
             // What was just saved is what the user opens.
-            if (Gross(FFilename) == Gross(APfad))
-                Neu.LoadFromFile(APfad, true);
+            if (GleicheDatei(FKlasse.Pfad(), APfad)) {
+                Neu = TOffeneKlasse::Lesen(APfad);
+                if (Neu.Ergebnis != TLadeErgebnis::Gelesen) {
+                    LesefehlerMelden(Neu, APfad);
+                    return TKlassenOeffnen::NichtGeladen;
+                }
+            }
         }
     }
-    Daten.Assign(Neu);
-    SaveDaten.Assign(Neu);
-    SetFilename(Neu.Filename);
+    WiederherstellungEntfernen();
+    KlasseUebernehmen(std::move(Neu), APfad);
     return TKlassenOeffnen::Geladen;
 }

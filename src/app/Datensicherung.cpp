@@ -18,14 +18,15 @@ void TForm1::MenuDatenMenusClick(int ATag) {
                                                     "Soll jetzt gespeichert werden?")
                                          .arg(Daten.Klasse)))
             return;
-        Speichern();
+        if (!Speichern(true))
+            return;
     }
     const int GemerktFach = FFachNr;
     const int GemerktEintrag = FEintragNr;
 
     TSichernForm *Form = FSichernForm;
     Form->SchriftartZuweisen(FSchrift, FHintergrund);
-    Form->DatenOrdner = OrdnerTeil(FFilename);
+    Form->DatenOrdner = OrdnerTeil(FKlasse.Pfad());
     Form->SichernS = SichernS;
     Form->BeschriftungZuweisen(SichernS ? QStringLiteral("Datendateien sichern nach")
                                         : QStringLiteral("Datendateien wiederherstellen von"),
@@ -37,17 +38,24 @@ void TForm1::MenuDatenMenusClick(int ATag) {
 
     if (!SichernS) {
         // The open class's file may have been replaced: read it again; keep the place when nothing changed.
-        if (HatFilenameTeil(FFilename) && QFileInfo::exists(FFilename))
-            Daten.LoadFromFile(FFilename, true);
+        bool GleichS = true;
+        if (FKlasse.HatDatei() && QFileInfo::exists(FKlasse.Pfad())) {
+            const TDaten Vorher(SaveDaten);
+            const TLadeErgebnis Ergebnis = FKlasse.NeuLaden();
+            if (Ergebnis == TLadeErgebnis::Gelesen)
+                GleichS = Daten.Ident(Vorher);
+            else
+                LesefehlerMelden({Ergebnis, {}, {}, {}}, FKlasse.Pfad());
+        }
         FEintragNr = 0;
-        if (Daten.Ident(SaveDaten)) {
+        if (GleichS) {
             SetFachNr(GemerktFach);
             SetEintragNr(GemerktEintrag);
         } else {
             SetFachNr(1);
             SetEintragNr(EintragCount());
         }
-        SaveDaten.Assign(Daten);
+        DateiBeobachten();
     }
     SetFocus(1, true);
 }

@@ -46,7 +46,7 @@ void TForm1::AktOrdner(int Nr, bool MeldungS) {
                                                     "geöffnete Datei geschlossen werden.\r\nSoll die aktuelle Datei "
                                                     "jetzt geschlossen und der Ordner gewechselt werden?")))
             return;
-        OrdnerEntfernenWennLeer(OrdnerTeil(FFilename));
+        OrdnerEntfernenWennLeer(OrdnerTeil(FKlasse.Pfad()));
     }
     OrdnerMarkeSetzen(Gewaehlt);
     if (!MeldungS) {
@@ -54,7 +54,7 @@ void TForm1::AktOrdner(int Nr, bool MeldungS) {
         return;
     }
     Klick(MenuDateiClose);
-    if (!HatFilenameTeil(FFilename)) {
+    if (!HatFilenameTeil(FKlasse.Pfad())) {
         SetFilename(GetAktOrdner());
         Timer1Timer();
     } else {
@@ -82,8 +82,8 @@ void TForm1::RegistryLadenSpeichern(bool LadenS) {
         if (Werte.FilenameVorhanden) {
             SetFilename(GetAktOrdner() + Werte.Filename);
             FStartFachNr = Werte.StartFachNr;
-            if (!QFileInfo(FFilename).isFile())
-                SetFilename(OrdnerTeil(FFilename));
+            if (!QFileInfo(FKlasse.Pfad()).isFile())
+                SetFilename(OrdnerTeil(FKlasse.Pfad()));
         } else {
             SetFilename(GetAktOrdner());
         }
@@ -101,7 +101,8 @@ void TForm1::RegistryLadenSpeichern(bool LadenS) {
     TEinstellungen Werte;
     Werte.AktOrdner = MenuEinstProgrammordner->isChecked() ? 2 : 1;
     Werte.FilenameVorhanden = true;
-    Werte.Filename = HatFilenameTeil(FFilename) ? FFilename.mid(OrdnerTeil(FFilename).size()) : QString();
+    Werte.Filename =
+        HatFilenameTeil(FKlasse.Pfad()) ? FKlasse.Pfad().mid(OrdnerTeil(FKlasse.Pfad()).size()) : QString();
     Werte.StartFachNr = FFachNr;
     Werte.HintColor = HintergrundNr();
     Werte.Oeffnen = MenuEinstOeffnen->isChecked();

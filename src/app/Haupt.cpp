@@ -85,7 +85,9 @@ TForm1::TForm1(const TOrte &AOrte, QWidget *AParent) : QMainWindow(AParent), FOr
 
 TForm1::~TForm1() {
     // Exit: remove the data folder when it is empty; a folder that holds files stays.
-    const QString Ordner = OrdnerTeil(FFilename);
+    const QString Ordner = OrdnerTeil(FKlasse.Pfad());
+    // The lock beside the class file goes first: it is no content of the folder.
+    FKlasse.Schliessen();
     if (!Ordner.isEmpty())
         OrdnerEntfernenWennLeer(Ordner);
     SetzeMeldungsZiel(FVorherigesMeldungsZiel);
@@ -237,7 +239,7 @@ QString TForm1::OrdnerTeil(const QString &APfad) const {
 }
 
 void TForm1::SetFilename(const QString &AValue) {
-    FFilename = AValue;
+    FKlasse.SetPfad(AValue);
     const QString Name = HatFilenameTeil(AValue) ? AValue.mid(OrdnerTeil(AValue).size()) : KeinName;
     setWindowTitle(QStringLiteral("%1 - %2").arg(Name, Programm::Titel));
     // Also the name a screen reader gives the minimised window.
@@ -347,12 +349,6 @@ void TForm1::WavAbspielen(const QString &AFilename, bool WaitS) {
         FKlang->WavAbspielen(AFilename);
 }
 
-void TForm1::Speichern() {
-    if (!HatFilenameTeil(FFilename))
-        return;
-    KlasseSpeichern(Daten, SaveDaten, FFilename, MenuEinstSik->isChecked());
-}
-
 void TForm1::SetFocus(int ANr, bool SelStartS) {
     QWidget *Feld = ANr == 1   ? static_cast<QWidget *>(Edit1)
                     : ANr == 2 ? static_cast<QWidget *>(Edit2)
@@ -442,7 +438,7 @@ void TForm1::FormShow() {
 
 void TForm1::Timer1Timer() {
     Timer1->stop();
-    const QString Ordner = OrdnerTeil(FFilename);
+    const QString Ordner = OrdnerTeil(FKlasse.Pfad());
     if (!Ordner.isEmpty() && !QDir(Ordner).exists() && !QDir().mkpath(Ordner)) {
         SetFilename(Ordner);
         Meldungen::Info(
@@ -464,10 +460,18 @@ void TForm1::Timer1Timer() {
     }
     if (!MenuEinstOeffnen->isChecked())
         SetFilename(Ordner);
-    if (HatFilenameTeil(FFilename)) {
-        if (!Daten.LoadFromFile(FFilename, true))
+    if (HatFilenameTeil(FKlasse.Pfad())) {
+        const QString Pfad = FKlasse.Pfad();
+        TGeleseneKlasse Gelesen = TOffeneKlasse::Lesen(Pfad);
+        if (Gelesen.Ergebnis != TLadeErgebnis::Gelesen)
+            LesefehlerMelden(Gelesen, Pfad);
+        // A class that another program has open is opened here too only when the user says so.
+        if (Gelesen.Ergebnis == TLadeErgebnis::Gelesen && SperreFrageOk(Pfad)) {
+            KlasseUebernehmen(std::move(Gelesen), Pfad);
+        } else {
             SetFilename(Ordner);
-        SaveDaten.Assign(Daten);
+            SaveDaten.Assign(Daten);
+        }
         FEintragNr = 0;
         SetFachNr(FStartFachNr);
         SetEintragNr(EintragCount());
@@ -480,18 +484,11 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::SicherungsErinnerungZeigen() {
-    if (KlassenListe(OrdnerTeil(FFilename)).empty())
+    if (KlassenListe(OrdnerTeil(FKlasse.Pfad())).empty())
         return;
     const QString Erinnerung = SicherungsErinnerung(LetzteSicherung(), DatumVonTag(HeuteTag()));
     if (!Erinnerung.isEmpty())
         SetStatusText(Erinnerung);
-}
-
-bool TForm1::SpeicherFrageOk() {
-    const TSpeicherAntwort Antwort = SpeicherFrage(this, Daten.Klasse);
-    if (Antwort == TSpeicherAntwort::Speichern)
-        Speichern();
-    return Antwort != TSpeicherAntwort::Abbrechen;
 }
 
 bool TForm1::FormCloseQuery() {
@@ -583,5 +580,8 @@ bool TForm1::event(QEvent *AEvent) {
     // menus and message boxes: the user font comes back, once the theme is done.
     if (AEvent->type() == QEvent::ApplicationFontChange && !IsClosing && FHintergrundForm)
         QMetaObject::invokeMethod(this, &TForm1::AnwendungsschriftSetzen, Qt::QueuedConnection);
+    // Back from another program, which may have changed the class file.
+    if (AEvent->type() == QEvent::WindowActivate && FGestartetS)
+        QMetaObject::invokeMethod(this, &TForm1::ExterneAenderungPruefen, Qt::QueuedConnection);
     return QMainWindow::event(AEvent);
 }

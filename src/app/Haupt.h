@@ -3,6 +3,7 @@
 #include "app/Statuspanel.h"
 #include "data/Daten.h"
 #include "data/Meldung.h"
+#include "data/OffeneKlasse.h"
 #include "dialogs/Layout.h"
 
 #include <QHash>
@@ -22,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSettings;
+class QFileSystemWatcher;
 class QTimer;
 class THintergrundForm;
 class TKlang;
@@ -48,15 +50,20 @@ struct TOrte {
 // menus. Positions FachNr and EintragNr count from 1; 0 means none.
 class TForm1 : public QMainWindow {
     Q_OBJECT
+    // The open class with its file, its saved state, its lock and its undo steps (declared first: the references
+    // below point into it).
+    TOffeneKlasse FKlasse;
+
 public:
     explicit TForm1(const TOrte &AOrte = TOrte::System(), QWidget *AParent = nullptr);
     ~TForm1() override;
 
     // ---- the open class and the position in it ----
-    TDaten Daten;     // the open class
-    TDaten SaveDaten; // its copy as last loaded or saved
+    TDaten &Daten = FKlasse.Daten;         // the open class
+    TDaten &SaveDaten = FKlasse.SaveDaten; // its copy as last loaded or saved
+    const TOffeneKlasse &OffeneKlasse() const { return FKlasse; }
 
-    QString Filename() const { return FFilename; }
+    QString Filename() const { return FKlasse.Pfad(); }
     void SetFilename(const QString &AValue);
     int FachNr() const { return FFachNr; }
     void SetFachNr(int AValue);
@@ -68,7 +75,11 @@ public:
     void SetReText(const QString &AValue);
     void SetStatusText(const QString &AValue);
     void SetStatusStandardText();
-    void Speichern();
+    // Saves the open class. True when the user's changes are kept on the disk (in the class file, or after a
+    // question beside it) or there is nothing to save; false when the save failed (the user has been told) or the
+    // user cancelled: a command that needed the save stops then.
+    // AFuerBefehlS: the save is part of a command (close, exit, switch, backup) that stops when it fails.
+    bool Speichern(bool AFuerBefehlS = false);
     void SetFocus(int ANr, bool SelStartS);
     // The largest number of characters the text field takes.
     static constexpr int MaxTextLaenge = 4096;
@@ -220,7 +231,21 @@ private:
     void Timer1Timer();
     bool FormCloseQuery();
     void FormClose();
-    bool SpeicherFrageOk(); // the save question: false for Cancel
+    // The save question: false for Cancel, and when the answer Yes could not be saved (the class stays open with
+    // its changes; the message says what the user can do).
+    bool SpeicherFrageOk();
+    // Tells that a save failed and why; for a command that needed it also that nothing is lost and what to do.
+    void SpeichernFehlgeschlagenMelden(const QString &AGrund, bool AFuerBefehlS);
+    // Another program changed the class file since it was read or written here: asks which version is to be the
+    // class file and keeps the other beside it. False for Cancel or a failed save.
+    bool ExterneAenderungSpeichern(bool AFuerBefehlS);
+    // Reads the class file again when another program changed it and the open class has no unsaved changes, and
+    // says so (the file watcher, and when the window becomes active).
+    void ExterneAenderungPruefen();
+    QFileSystemWatcher *FDateiWaechter = nullptr;
+    void DateiBeobachten();
+    // Whether the class file APfad may be opened: another program that holds it is named and the user decides.
+    bool SperreFrageOk(const QString &APfad);
     // The data folder holds no class file: says so, and with no class open offers to create one.
     void KeineKlasseMelden();
     // Opens the class file APfad in place of the open class, after the save question when the open class has
@@ -228,6 +253,10 @@ private:
     // changes when the file cannot be read or the question is cancelled. The position is the caller's.
     enum class TKlassenOeffnen { Geladen, NichtGeladen, Abgebrochen };
     TKlassenOeffnen KlasseOeffnen(const QString &APfad);
+    // The class file APfad has been read (AGelesen) and is now the open class, watched.
+    void KlasseUebernehmen(TGeleseneKlasse &&AGelesen, const QString &APfad);
+    // Tells the user why the class file APfad could not be read (an unknown format or damage the reader reports).
+    void LesefehlerMelden(const TGeleseneKlasse &AGelesen, const QString &APfad);
     bool HatFilenameTeil(const QString &APfad) const;
     QString OrdnerTeil(const QString &APfad) const;
 
@@ -261,7 +290,6 @@ private:
 
     // ---- state ----
     TOrte FOrte;
-    QString FFilename;
     int FFachNr = 0;
     int FEintragNr = 0;
     int FStartFachNr = 0;
@@ -269,13 +297,7 @@ private:
     int FOrdnerMarke = 0;
     // Undo of the commands that change the open class: the class before each, with the place and the field the
     // command started from, and the class right after it (to see whether it was changed since); newest last.
-    struct TRueckSchritt {
-        QString Befehl;
-        QString Datei;
-        TDaten Vorher, Nachher;
-        int FachNr = 0, EintragNr = 0, Feld = 1;
-    };
-    std::vector<TRueckSchritt> FRueckSchritte;
+    std::vector<TRueckSchritt> &FRueckSchritte = FKlasse.RueckSchritte;
     // Runs ABefehl and keeps the class as it was before for undo, when the command changed it (and it is still
     // the same class file).
     void MitRueckgaengig(QAction *ABefehl, const std::function<void()> &AAusfuehren);

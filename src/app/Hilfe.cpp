@@ -278,7 +278,7 @@ void TForm1::AnleitungsTasteEinrichten() {
 
 void TForm1::AnleitungZeigen(QWidget *AFenster) {
     Anleitung::TOrte Orte;
-    Orte.Datenordner = OrdnerTeil(FFilename);
+    Orte.Datenordner = OrdnerTeil(FKlasse.Pfad());
     Orte.Einstellungen = EinstellungenOeffnen()->fileName();
     Orte.Wiederherstellung = Wiederherstellungsordner();
     const Anleitung::TText Text =

@@ -21,7 +21,7 @@ void TForm1::MitRueckgaengig(QAction *ABefehl, const std::function<void()> &AAus
     Schritt.Befehl = OhneKuerzel(ABefehl->property(EntwurfEigenschaft).toString());
     if (Schritt.Befehl.endsWith(QStringLiteral("...")))
         Schritt.Befehl.chop(3);
-    Schritt.Datei = FFilename;
+    Schritt.Datei = FKlasse.Pfad();
     Schritt.Vorher = Daten;
     Schritt.FachNr = FFachNr;
     Schritt.EintragNr = FEintragNr;
@@ -31,7 +31,7 @@ void TForm1::MitRueckgaengig(QAction *ABefehl, const std::function<void()> &AAus
     AAusfuehren();
 
     EditInDaten();
-    if (FFilename == Schritt.Datei && !Daten.Ident(Schritt.Vorher)) {
+    if (FKlasse.Pfad() == Schritt.Datei && !Daten.Ident(Schritt.Vorher)) {
         Schritt.Nachher = Daten;
         FRueckSchritte.push_back(std::move(Schritt));
         if (FRueckSchritte.size() > RueckSchritteMax)
@@ -42,7 +42,7 @@ void TForm1::MitRueckgaengig(QAction *ABefehl, const std::function<void()> &AAus
 
 void TForm1::RueckgaengigAnzeigen() {
     // Steps of another class file (the class was closed, deleted or another one loaded) are over.
-    std::erase_if(FRueckSchritte, [this](const TRueckSchritt &ASchritt) { return ASchritt.Datei != FFilename; });
+    std::erase_if(FRueckSchritte, [this](const TRueckSchritt &ASchritt) { return ASchritt.Datei != FKlasse.Pfad(); });
     const bool SchrittS = !FRueckSchritte.empty();
     const QString Caption =
         SchrittS ? QStringLiteral("Rückgängig: %1").arg(FRueckSchritte.back().Befehl) : QStringLiteral("Rückgängig");

@@ -92,7 +92,7 @@ void TForm1::MenuAktLoescheWocheClick(int ATag) {
         SetFocus(2, true);
         return;
     }
-    const QString Datei = QFileInfo(FFilename).fileName();
+    const QString Datei = QFileInfo(FKlasse.Pfad()).fileName();
     if (!Meldungen::JaNein(this, QStringLiteral("Soll wirklich die gesamte Klasse \"%1\" gelöscht werden?\r\nDie Datei "
                                                 "\"%2\" wird in den Papierkorb gelegt.")
                                      .arg(Edit1->text(), Datei)))
@@ -101,7 +101,7 @@ void TForm1::MenuAktLoescheWocheClick(int ATag) {
     SaveDaten.Clear();
     // The class file goes to the trash, from where it can be restored, or, where there is none, to a hidden name
     // in the data folder; it is never deleted.
-    const TWeggelegt Weg = DateiWeglegen(FFilename);
+    const TWeggelegt Weg = DateiWeglegen(FKlasse.Pfad());
     UpdateMenus();
     MenuDateiCloseClick();
     if (Weg.Art == TWeggelegt::TArt::Papierkorb)

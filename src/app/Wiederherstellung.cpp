@@ -41,7 +41,7 @@ void TForm1::WiederherstellungPruefen() {
     if (IsClosing || QApplication::activeModalWidget())
         return;
     EditInDaten();
-    if (!HatFilenameTeil(FFilename) || Daten.Ident(SaveDaten)) {
+    if (!HatFilenameTeil(FKlasse.Pfad()) || Daten.Ident(SaveDaten)) {
         WiederherstellungEntfernen();
         return;
     }
@@ -52,7 +52,7 @@ void TForm1::WiederherstellungPruefen() {
     if (!QDir().mkpath(Wiederherstellungsordner()) || !Kopie.SaveToFile(KlassenKopie()))
         return;
     QSettings Notiz(Angaben(), QSettings::IniFormat);
-    Notiz.setValue(QStringLiteral("Datei"), FFilename);
+    Notiz.setValue(QStringLiteral("Datei"), FKlasse.Pfad());
     Notiz.setValue(QStringLiteral("FachNr"), FFachNr);
     Notiz.setValue(QStringLiteral("EintragNr"), FEintragNr);
     Notiz.setValue(QStringLiteral("Zeit"), QDateTime::currentDateTime().toString(Qt::ISODate));
@@ -100,6 +100,8 @@ bool TForm1::WiederherstellungAnbieten() {
     SetFilename(Datei);
     if (!Klassendatei.exists() || !SaveDaten.LoadFromFile(Datei, false))
         SaveDaten.Clear();
+    FKlasse.DateiUebernehmen(Datei);
+    DateiBeobachten();
     Daten.Assign(Wieder);
     Daten.Filename = Datei;
     FEintragNr = 0;

@@ -325,9 +325,7 @@ QString OrdnerTeil(const QString &AFilename) {
 }
 } // namespace
 
-bool KlasseSpeichern(TDaten &ADaten, TDaten &ASaveDaten, const QString &AFilename, bool SikS) {
-    if (AFilename.size() == OrdnerTeil(AFilename).size())
-        return false;
+void SpeichernVorbereiten(const QString &AFilename, bool SikS) {
     // A write-protected class file is still saved over.
     Beschreibbar(AFilename);
     if (SikS) {
@@ -337,6 +335,12 @@ bool KlasseSpeichern(TDaten &ADaten, TDaten &ASaveDaten, const QString &AFilenam
         QFile::remove(Sicherung);
         QFile::copy(AFilename, Sicherung);
     }
+}
+
+bool KlasseSpeichern(TDaten &ADaten, TDaten &ASaveDaten, const QString &AFilename, bool SikS) {
+    if (AFilename.size() == OrdnerTeil(AFilename).size())
+        return false;
+    SpeichernVorbereiten(AFilename, SikS);
     const bool Ok = ADaten.SaveToFile(AFilename);
     if (Ok)
         ASaveDaten.Assign(ADaten);

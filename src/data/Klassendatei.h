@@ -37,6 +37,9 @@ QString MeldungUnbekanntesFormat(const QString &AFilename);
 QString MeldungBeschaedigt(const QString &AFilename);
 QString MeldungNichtGespeichert(const QString &AKlasse);
 
+// Before a save over AFilename: a write-protected file becomes writable, and with SikS the old file is copied to
+// AFilename + ".BAK" (a failed copy does not stop the save).
+void SpeichernVorbereiten(const QString &AFilename, bool SikS);
 // Saves ADaten as AFilename: a ".BAK" copy of the old file first when SikS, the error message on failure,
 // and ASaveDaten := ADaten on success.
 bool KlasseSpeichern(TDaten &ADaten, TDaten &ASaveDaten, const QString &AFilename, bool SikS);

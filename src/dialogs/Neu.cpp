@@ -318,10 +318,13 @@ bool TNeuForm::KlasseErstellenOk() {
         const TSpeicherAntwort Antwort = SpeicherFrage(this, DatenRef->Klasse);
         if (Antwort == TSpeicherAntwort::Abbrechen)
             return false;
-        // A failed save has told the user already; the switch goes on either way.
-        if (Antwort == TSpeicherAntwort::Speichern &&
-            KlasseSpeichern(*DatenRef, *SaveDatenRef, DatenRef->Filename, SikS))
+        // A failed save has told the user already, and nothing goes on: the open class keeps its changes.
+        if (Antwort == TSpeicherAntwort::Speichern) {
+            if (SpeichernAktion ? !SpeichernAktion()
+                                : !KlasseSpeichern(*DatenRef, *SaveDatenRef, DatenRef->Filename, SikS))
+                return false;
             SpeichernS = false;
+        }
     }
 
     if (Nr >= 0) {

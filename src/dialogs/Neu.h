@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -65,8 +67,11 @@ public:
     TFach *FachRef = nullptr;       // the current subject in Modus 1, else nullptr
     bool SikS = false;              // make a ".BAK" copy when the open class is saved
     bool SpeichernS = false;        // the open class has unsaved changes
-    QString Pfad;                   // the data folder, ending with a separator
-    qint32 HeuteTag;                // today's day number (the clock's by default); the years end 10 after its year
+    // Saves the open class for the opener, with the opener's checks and messages; false when it was not saved.
+    // Unset, the dialog writes the class file itself.
+    std::function<bool()> SpeichernAktion;
+    QString Pfad;    // the data folder, ending with a separator
+    qint32 HeuteTag; // today's day number (the clock's by default); the years end 10 after its year
 
     // The open class as it was before a new class took its place (see above).
     TDaten VorherDaten;
