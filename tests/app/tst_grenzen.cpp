@@ -1,0 +1,233 @@
+// Where the open class meets the world around it: a save that fails when a command needs it, another program that
+// changes the class file, and another program that has the same class open.
+
+#include "Hauptfixture.h"
+#include "data/OffeneKlasse.h"
+
+#include "app/Statuspanel.h"
+#include "backup/Sichern.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+
+using namespace Hauptfixture;
+
+class TstGrenzen : public THauptfixture {
+    Q_OBJECT
+private slots:
+    void init() { Vorbereiten(); }
+    void cleanup() { Aufraeumen(); }
+    void speichernMisslingt_data();
+    void speichernMisslingt();
+    void fremdeAenderungBeimSpeichern_data();
+    void fremdeAenderungBeimSpeichern();
+    void fremdeAenderungOhneEigeneAenderungen();
+    void zweitesProgramm_data();
+    void zweitesProgramm();
+
+private:
+    QString Pfad() const { return DatenOrdner() + QStringLiteral("5a.SGV"); }
+    // 5a opened at its last week, and a change typed into the text field.
+    std::unique_ptr<TForm1> MitAenderungStarten() {
+        KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+        EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+        auto Form = Starten();
+        Form->RichEdit1->setFocus();
+        QTest::keyClick(Form->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+        Tippen(Form->RichEdit1, QStringLiteral(" und Schreiben"));
+        return Form;
+    }
+    // What another program writes into 5a.SGV.
+    static TDaten Andere() {
+        return Klasse("5a", {{"Deutsch", {{Maerz9, "Schreiben"}, {Maerz16, "Lesen (zu Hause ergänzt)"}}}});
+    }
+    QStringList Daneben(const QString &AArt) const {
+        return QDir(DatenOrdner()).entryList({QStringLiteral("5a.SGV.") + AArt + QStringLiteral("-*")}, QDir::Files);
+    }
+};
+
+void TstGrenzen::speichernMisslingt_data() {
+    QTest::addColumn<QString>("Befehl");
+    QTest::newRow("Beenden") << "Beenden";
+    QTest::newRow("Schließen (Strg+F4)") << "Schliessen";
+    QTest::newRow("Datensicherung (F2)") << "Sichern";
+}
+
+void TstGrenzen::speichernMisslingt() {
+    // The stick with the data folder is pulled; the teacher answers Yes to the save question. The command stops,
+    // the class stays open with its changes and the recovery copy, and the message says what to do.
+    QFETCH(QString, Befehl);
+    auto Form = MitAenderungStarten();
+    QVERIFY(QDir(DatenOrdner()).removeRecursively());
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Yes);
+    Helfer.Antwort(QMessageBox::Ok);
+    if (Befehl == QStringLiteral("Beenden"))
+        Form->close();
+    else if (Befehl == QStringLiteral("Schliessen"))
+        QTest::keyClick(Form->Edit1, Qt::Key_F4, Qt::ControlModifier);
+    else
+        QTest::keyClick(Form->Edit1, Qt::Key_F2);
+    QCOMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Unerwartet, 0);
+    QCOMPARE(Helfer.Texte.size(), 2);
+    const QString Meldung = Helfer.Texte.at(1);
+    QVERIFY2(Meldung.startsWith(QStringLiteral("Die Klasse \"5a\" konnte nicht gespeichert werden!")),
+             qPrintable(Meldung));
+    QVERIFY2(Meldung.contains(QStringLiteral("USB-Stick")) && Meldung.contains(QStringLiteral("\"Nein\"")) &&
+                 Meldung.contains(QStringLiteral("Wiederherstellungskopie")),
+             qPrintable(Meldung));
+    QCOMPARE(Helfer.Symbole.at(1), QMessageBox::Critical);
+    QVERIFY(Form->isVisible());
+    QCOMPARE(Form->Filename(), Pfad());
+    QVERIFY(Form->Aktion("MenuDateiSpeichern")->isEnabled());
+    QCOMPARE(Form->Daten.Fach(0).WochenDaten.at(1).Text, QStringLiteral("Lesen\r\n und Schreiben"));
+    QVERIFY(!Form->SichernForm()->isVisible());
+    // The recovery copy holds the changes for a start after a crash.
+    QVERIFY(!QDir(QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Stundolog"))
+                 .entryList(QDir::Files)
+                 .isEmpty());
+
+    // No: leave without saving, as the message said.
+    TModalHelfer Nein;
+    Nein.Antwort(QMessageBox::No);
+    Form->close();
+    QCOMPARE(Nein.Offen(), 0);
+    QVERIFY(!Form->isVisible());
+}
+
+void TstGrenzen::fremdeAenderungBeimSpeichern_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("Antwort");
+    QTest::newRow("Ja: die eigene Fassung") << QMessageBox::Yes;
+    QTest::newRow("Nein: die andere Fassung") << QMessageBox::No;
+    QTest::newRow("Abbrechen") << QMessageBox::Cancel;
+}
+
+void TstGrenzen::fremdeAenderungBeimSpeichern() {
+    // A sync client brings the version from home while the class is open with changes here.
+    QFETCH(QMessageBox::StandardButton, Antwort);
+    auto Form = MitAenderungStarten();
+    TDaten Fremd = Andere();
+    QVERIFY(Fremd.SaveToFile(Pfad()));
+    const QByteArray FremdeBytes = DateiInhalt(Pfad());
+
+    TModalHelfer Helfer;
+    Helfer.Antwort(Antwort);
+    if (Antwort != QMessageBox::Cancel)
+        Helfer.Antwort(QMessageBox::Ok);
+    QTest::keyClick(Form->RichEdit1, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Helfer.Offen(), 0);
+    QVERIFY2(Helfer.Texte.value(0).startsWith(QStringLiteral("Die Datei \"5a.SGV\" wurde geändert, seit Stundolog "
+                                                             "sie geöffnet oder gespeichert hat")),
+             qPrintable(Helfer.Texte.value(0)));
+
+    TDaten Datei;
+    QVERIFY(Datei.LoadFromFile(Pfad(), false));
+    if (Antwort == QMessageBox::Cancel) {
+        QCOMPARE(DateiInhalt(Pfad()), FremdeBytes);
+        QVERIFY(Daneben(QStringLiteral("*")).isEmpty());
+        QVERIFY(Form->Aktion("MenuDateiSpeichern")->isEnabled());
+        return;
+    }
+    const QStringList Andere =
+        Daneben(Antwort == QMessageBox::Yes ? QStringLiteral("andere-Fassung") : QStringLiteral("eigene-Fassung"));
+    QCOMPARE(Andere.size(), 1);
+    const QString DanebenPfad = DatenOrdner() + Andere.first();
+    // The message names where the other version lies.
+    QVERIFY2(Helfer.Texte.value(1).contains(QDir::toNativeSeparators(DanebenPfad)), qPrintable(Helfer.Texte.value(1)));
+    TDaten DanebenGelesen;
+    QVERIFY(DanebenGelesen.LoadFromFile(DanebenPfad, false));
+    if (Antwort == QMessageBox::Yes) {
+        QCOMPARE(Datei.Fach(0).WochenDaten.at(1).Text, QStringLiteral("Lesen\r\n und Schreiben"));
+        QCOMPARE(DateiInhalt(DanebenPfad), FremdeBytes);
+    } else {
+        QCOMPARE(DateiInhalt(Pfad()), FremdeBytes);
+        QCOMPARE(DanebenGelesen.Fach(0).WochenDaten.at(1).Text, QStringLiteral("Lesen\r\n und Schreiben"));
+        // The window shows the other version, at the same week.
+        QCOMPARE(Form->RichEdit1->toPlainText(), QStringLiteral("Lesen (zu Hause ergänzt)\n"));
+        QCOMPARE(Form->EintragNr(), 2);
+    }
+    QVERIFY(Form->Daten.Ident(Form->SaveDaten));
+    // Only one class is listed: the version beside it is no class of its own.
+    QCOMPARE(KlassenListe(Pfad()).size(), std::size_t(1));
+}
+
+void TstGrenzen::fremdeAenderungOhneEigeneAenderungen() {
+    // Without unsaved changes the other version is simply read again, and the status line says so.
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    auto Form = Starten();
+    QCOMPARE(Form->EintragNr(), 2);
+    TDaten Fremd = Andere();
+    QVERIFY(Fremd.SaveToFile(Pfad()));
+    QTRY_COMPARE_WITH_TIMEOUT(Form->RichEdit1->toPlainText(), QStringLiteral("Lesen (zu Hause ergänzt)\n"), 5000);
+    QCOMPARE(Form->StatusPanel1->text(),
+             QStringLiteral("Die Klasse \"5a\" wurde von einem anderen Programm geändert und neu geladen."));
+    QCOMPARE(Form->EintragNr(), 2);
+    QVERIFY(Form->Daten.Ident(Form->SaveDaten));
+    QVERIFY(Form->Daten.Ident(Fremd));
+}
+
+void TstGrenzen::zweitesProgramm_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("Antwort");
+    QTest::newRow("trotzdem öffnen") << QMessageBox::Yes;
+    QTest::newRow("nicht öffnen") << QMessageBox::No;
+}
+
+void TstGrenzen::zweitesProgramm() {
+    // The real program, started by another user account (its own home and settings) on the same data folder, has
+    // 5a open. Starting here names it and opens the class only when the user says so.
+    QFETCH(QMessageBox::StandardButton, Antwort);
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    const QString Heim = FOrdner->path() + QStringLiteral("/anderes-heim");
+    QVERIFY(QDir().mkpath(Heim + QStringLiteral("/.config/Stundolog")));
+    QVERIFY(QDir().mkpath(Heim + QStringLiteral("/laufzeit")));
+    QFile::setPermissions(Heim + QStringLiteral("/laufzeit"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Its documents folder is the folder that holds this test's data folder.
+    QVERIFY(DateiSchreiben(Heim + QStringLiteral("/.config/user-dirs.dirs"),
+                           "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(FOrdner->path()) + "/prog\"\n"));
+    QVERIFY(DateiSchreiben(Heim + QStringLiteral("/.config/Stundolog/Stundolog.conf"),
+                           "[General]\nAktOrdner=1\nFilename=5a.SGV 1\nLetzteSicherung=2099-01-01T00:00:00\n"));
+    QProcess Anderes;
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.insert(QStringLiteral("HOME"), Heim);
+    Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Heim + QStringLiteral("/.config"));
+    Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Heim + QStringLiteral("/.local/state"));
+    Umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), Heim + QStringLiteral("/laufzeit"));
+    Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Anderes.setProcessEnvironment(Umgebung);
+    Anderes.start(QStringLiteral(STUNDOLOG_PROGRAMM), {});
+    QVERIFY(Anderes.waitForStarted());
+    auto Beenden = qScopeGuard([&] {
+        Anderes.kill();
+        Anderes.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(TOffeneKlasse::SperrPfad(Pfad())), 20000);
+
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    TModalHelfer Helfer;
+    Helfer.Antwort(Antwort);
+    auto Form = Starten(&Helfer);
+    QCOMPARE(Helfer.Offen(), 0);
+    const QString Frage = Helfer.Texte.value(0);
+    QVERIFY2(Frage.startsWith(QStringLiteral("Die Datei \"5a.SGV\" ist schon in einem anderen Stundolog geöffnet: "
+                                             "auf diesem Computer")) &&
+                 Frage.endsWith(QStringLiteral("Soll die Klasse trotzdem geöffnet werden?")),
+             qPrintable(Frage));
+    if (Antwort == QMessageBox::Yes) {
+        QCOMPARE(Form->Filename(), Pfad());
+        QCOMPARE(Form->Edit1->text(), QStringLiteral("5a"));
+        // The other program's lock stays its own.
+        QVERIFY(!Form->OffeneKlasse().Gesperrt());
+    } else {
+        QCOMPARE(Form->Filename(), DatenOrdner());
+        QCOMPARE(Form->Edit1->text(), QStringLiteral("(keine)"));
+    }
+    QVERIFY(QFileInfo::exists(TOffeneKlasse::SperrPfad(Pfad())));
+    QCOMPARE(Anderes.state(), QProcess::Running);
+}
+
+QTEST_MAIN(TstGrenzen)
+#include "tst_grenzen.moc"
