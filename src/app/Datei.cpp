@@ -179,7 +179,8 @@ void TForm1::DateiBeobachten() {
 }
 
 void TForm1::ExterneAenderungPruefen() {
-    if (IsClosing || !FKlasse.HatDatei() || QApplication::activeModalWidget())
+    // Only while the user works in the window: coming back to it checks again, so the notice is never missed.
+    if (IsClosing || !FKlasse.HatDatei() || QApplication::activeModalWidget() || !isActiveWindow())
         return;
     // A file replaced by another program is watched anew.
     if (FDateiWaechter && !FDateiWaechter->files().contains(FKlasse.Pfad()) && QFileInfo::exists(FKlasse.Pfad()))
@@ -196,9 +197,12 @@ void TForm1::ExterneAenderungPruefen() {
     SetEintragNr(Eintrag);
     UpdateMenus();
     RueckgaengigAnzeigen();
-    // The status line is read out by a screen reader while the focus stays where it is.
-    SetStatusText(QStringLiteral("Die Klasse \"%1\" wurde von einem anderen Programm geändert und neu geladen.")
-                      .arg(Daten.Klasse));
+    // Said once in a notice, which a screen reader reads out, and kept in the status line.
+    const QString Hinweis =
+        QStringLiteral("Die Klasse \"%1\" wurde von einem anderen Programm geändert und neu geladen.")
+            .arg(Daten.Klasse);
+    SetStatusText(Hinweis);
+    Meldungen::Info(this, Hinweis);
 }
 
 void TForm1::MenuDateiCloseClick() {

@@ -159,11 +159,18 @@ void TstGrenzen::fremdeAenderungOhneEigeneAenderungen() {
     EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
     auto Form = Starten();
     QCOMPARE(Form->EintragNr(), 2);
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Ok);
     TDaten Fremd = Andere();
     QVERIFY(Fremd.SaveToFile(Pfad()));
     QTRY_COMPARE_WITH_TIMEOUT(Form->RichEdit1->toPlainText(), QStringLiteral("Lesen (zu Hause ergänzt)\n"), 5000);
-    QCOMPARE(Form->StatusPanel1->text(),
-             QStringLiteral("Die Klasse \"5a\" wurde von einem anderen Programm geändert und neu geladen."));
+    const QString Hinweis =
+        QStringLiteral("Die Klasse \"5a\" wurde von einem anderen Programm geändert und neu geladen.");
+    QTRY_COMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Texte, QStringList{Hinweis});
+    QCOMPARE(Helfer.Symbole.value(0), QMessageBox::Information);
+    QCOMPARE(Form->StatusPanel1->text(), Hinweis);
     QCOMPARE(Form->EintragNr(), 2);
     QVERIFY(Form->Daten.Ident(Form->SaveDaten));
     QVERIFY(Form->Daten.Ident(Fremd));

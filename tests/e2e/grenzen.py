@@ -61,6 +61,9 @@ def grenzen_pruefen(Programm, Prozess, Datei):
     schritt("Ein anderes Programm schreibt die Klasse, hier ist nichts ungespeichert")
     warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen")
     klasse_schreiben(Programm, ZU_HAUSE, Datei)
+    Hinweis = meldung(App, "von einem anderen Programm geändert und neu geladen")
+    pruefen(Hinweis is not None, "ein Hinweis sagt, dass die Klasse neu geladen wurde")
+    taste("Return")
     Neu = warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen zu Hause", 10.0)
     pruefen(bool(Neu), "das Textfeld zeigt die andere Fassung (gelesen: %r)" % text(Feld))
     pruefen(bool(warten(lambda: statustext(Rahmen, "von einem anderen Programm geändert und neu geladen"), 10.0)),
