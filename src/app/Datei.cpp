@@ -106,13 +106,21 @@ bool TForm1::ExterneAenderungSpeichern(bool AFuerBefehlS) {
         UpdateMenus();
     }
     const QString Ort = QDir::toNativeSeparators(Daneben);
-    Meldungen::Info(this, Antwort == QMessageBox::Yes
-                              ? QStringLiteral("Ihre Fassung ist in \"%1\" gespeichert. Die andere Fassung liegt "
-                                               "daneben in \"%2\".")
-                                    .arg(Datei, Ort)
-                              : QStringLiteral("Die andere Fassung ist jetzt geöffnet. Ihre Fassung liegt daneben in "
-                                               "\"%1\".")
-                                    .arg(Ort));
+    if (Antwort == QMessageBox::Yes)
+        Meldungen::Info(this, Daneben.isEmpty()
+                                  ? QStringLiteral("Ihre Fassung ist in \"%1\" gespeichert.").arg(Datei)
+                                  : QStringLiteral("Ihre Fassung ist in \"%1\" gespeichert. Die andere Fassung liegt "
+                                                   "daneben in \"%2\".")
+                                        .arg(Datei, Ort));
+    else if (FKlasse.Geaendert())
+        // The other version cannot be read: the class stays as the user sees it, and is kept beside the file.
+        Meldungen::Info(this, QStringLiteral("Ihre Fassung liegt daneben in \"%1\". Die andere Fassung in \"%2\" kann "
+                                             "nicht gelesen werden; die Klasse bleibt hier, wie Sie sie sehen.")
+                                  .arg(Ort, Datei));
+    else
+        Meldungen::Info(
+            this,
+            QStringLiteral("Die andere Fassung ist jetzt geöffnet. Ihre Fassung liegt daneben in \"%1\".").arg(Ort));
     return true;
 }
 

@@ -273,10 +273,9 @@ TOffeneKlasse::TSpeichern TOffeneKlasse::DanebenSpeichern(QString *ADaneben, QSt
         return TSpeichern::Fehlgeschlagen;
     if (ADaneben)
         *ADaneben = Daneben;
-    // The class is now what the file holds. Where it cannot be read, the saved copy beside it is the class, and it
-    // still counts as changed.
-    if (NeuLaden() != TLadeErgebnis::Gelesen)
-        FStandBekanntS = false;
+    // The class is now what the file holds. Where that cannot be read, the class stays as it is, still changed,
+    // and the next save asks again before it writes over the file.
+    NeuLaden();
     return TSpeichern::Gespeichert;
 }
 
