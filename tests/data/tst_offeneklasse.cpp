@@ -24,6 +24,7 @@ private slots:
     void fremdeAenderung();
     void beideFassungenBehalten_data();
     void beideFassungenBehalten();
+    void andereFassungBeschaedigt();
     void ordnerVerschwunden();
     void sperre();
     void sperreEinesAnderenProgramms();
@@ -152,6 +153,28 @@ void TstOffeneKlasse::beideFassungenBehalten() {
     // Saved again, the class file is now the known state: no second question.
     Offen.Daten.Fach(0).WochenDaten[0].Text = QStringLiteral("danach");
     QCOMPARE(Offen.Speichern(false), TOffeneKlasse::TSpeichern::Gespeichert);
+}
+
+void TstOffeneKlasse::andereFassungBeschaedigt() {
+    // The other program left a file cut short (a sync conflict): keeping it as the class cannot work, and it is never
+    // written over unasked either.
+    TOffeneKlasse Offen;
+    Oeffnen(Offen);
+    Offen.Daten.Fach(0).WochenDaten[0].Text = QStringLiteral("in der Schule");
+    const TDaten Eigene = Offen.Daten;
+    const QByteArray Kaputt = DateiInhalt(Pfad()).left(9);
+    QVERIFY(DateiSchreiben(Pfad(), Kaputt));
+    QCOMPARE(Offen.Speichern(false), TOffeneKlasse::TSpeichern::ExternGeaendert);
+    QString Daneben;
+    QCOMPARE(Offen.DanebenSpeichern(&Daneben), TOffeneKlasse::TSpeichern::Gespeichert);
+    TDaten DanebenGelesen;
+    QVERIFY(DanebenGelesen.LoadFromFile(Daneben, false));
+    QVERIFY(DanebenGelesen.Ident(Eigene));
+    QVERIFY(Offen.Daten.Ident(Eigene));
+    QVERIFY(Offen.Geaendert());
+    QCOMPARE(DateiInhalt(Pfad()), Kaputt);
+    QCOMPARE(Offen.Speichern(false), TOffeneKlasse::TSpeichern::ExternGeaendert);
+    QCOMPARE(DateiInhalt(Pfad()), Kaputt);
 }
 
 void TstOffeneKlasse::ordnerVerschwunden() {
