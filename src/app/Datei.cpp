@@ -40,11 +40,9 @@ void TForm1::MenuDateiLadenClick() {
     FWochenlisteForm->setWindowTitle(QStringLiteral("Lade Klasse"));
     FWochenlisteForm->SetListenName(QStringLiteral("Klassen"));
     FWochenlisteForm->SchriftartZuweisen(FSchrift, FHintergrund);
-    const TKlassenListe Klassen = KlassenListe(FFilename);
-    if (Klassen.empty()) {
-        KeineKlasseMelden();
+    const TKlassenListe Klassen = KlassenZurWahl();
+    if (Klassen.empty())
         return;
-    }
     QStringList Zeilen;
     // The open class's own file; only where it is not listed, the first line of its name (two files may hold
     // the same class name).
@@ -77,6 +75,16 @@ void TForm1::KeineKlasseMelden() {
     else if (Meldungen::JaNein(this, QStringLiteral("Es wurde noch keine Klasse gespeichert!\r\nSoll jetzt eine neue "
                                                     "Klasse erstellt werden?")))
         Klick(MenuAktNeueKlasse);
+}
+
+TKlassenListe TForm1::KlassenZurWahl() {
+    TUnlesbareKlassen Unlesbar;
+    TKlassenListe Klassen = KlassenListe(FFilename, &Unlesbar);
+    if (!Unlesbar.empty())
+        Meldungen::Fehler(this, MeldungUnlesbareKlassen(Unlesbar, Klassen.empty()));
+    else if (Klassen.empty())
+        KeineKlasseMelden();
+    return Klassen;
 }
 
 TForm1::TKlassenOeffnen TForm1::KlasseOeffnen(const QString &APfad) {
