@@ -96,10 +96,14 @@ public:
         if (!FEingehaengtS)
             return;
         const QString Mountpunkt = FOrdner.filePath(QStringLiteral("mnt"));
-        if (!Datentraeger::Ausfuehren(QStringLiteral("fusermount"), {QStringLiteral("-u"), Mountpunkt}).isEmpty())
+        // While a file is still open the folder is busy: it is detached at once, and the process, which would serve
+        // the open file on, is ended.
+        const bool BesetztS =
+            !Datentraeger::Ausfuehren(QStringLiteral("fusermount"), {QStringLiteral("-u"), Mountpunkt}).isEmpty();
+        if (BesetztS)
             Datentraeger::Ausfuehren(QStringLiteral("fusermount"),
                                      {QStringLiteral("-u"), QStringLiteral("-z"), Mountpunkt});
-        if (!FProzess.waitForFinished(5000)) {
+        if (BesetztS || !FProzess.waitForFinished(5000)) {
             // Ending the process lets every operation that still waits fail.
             FProzess.terminate();
             if (!FProzess.waitForFinished(2000)) {
@@ -146,7 +150,8 @@ public:
         QFile Mounts(QStringLiteral("/proc/self/mounts"));
         if (!Mounts.open(QIODevice::ReadOnly))
             return false;
-        const QByteArray Gesucht = ' ' + QFile::encodeName(QFileInfo(AMountpunkt).absoluteFilePath()) + ' ';
+        const QByteArray Gesucht =
+            ' ' + QFile::encodeName(QDir::cleanPath(QFileInfo(AMountpunkt).absoluteFilePath())) + ' ';
         return Mounts.readAll().contains(Gesucht);
     }
 

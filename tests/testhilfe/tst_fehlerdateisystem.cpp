@@ -153,9 +153,22 @@ private slots:
         std::thread Wartender([Pfad = FFs->Wurzel() + QStringLiteral("5a.SGV")] { DateiInhalt(Pfad); });
         QTest::qWait(100);
         const QString Mountpunkt = FFs->Wurzel();
+        QVERIFY(Fehlerdateisystem::TFehlerDateisystem::Eingehaengt(Mountpunkt));
         FFs.reset();
         Wartender.join();
         QVERIFY(!Fehlerdateisystem::TFehlerDateisystem::Eingehaengt(Mountpunkt));
+    }
+
+    // A file the test still holds open does not keep the volume mounted.
+    void BesetztAushaengen() {
+        Fehlerdateisystem::TFehlerDateisystem Fs;
+        const QString Fehler = Fs.Einhaengen();
+        QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler));
+        QFile Offen(Fs.Wurzel() + QStringLiteral("offen.SGV"));
+        QVERIFY(Offen.open(QIODevice::WriteOnly));
+        QVERIFY(Fehlerdateisystem::TFehlerDateisystem::Eingehaengt(Fs.Wurzel()));
+        Fs.Aushaengen();
+        QVERIFY(!Fehlerdateisystem::TFehlerDateisystem::Eingehaengt(Fs.Wurzel()));
     }
 
 private:
