@@ -28,6 +28,7 @@ STUNDOLOG_PAKETE_TEST=(
     man-db groff-base # rendering the manual page as man and lintian do
     cups # a private print server with a queue that refuses jobs
     exfatprogs exfat-fuse # an exFAT stick image, mounted through FUSE without a kernel module
+    libfuse-dev # a file system for the tests that fails on request (FUSE 2; fuse3 conflicts with exfat-fuse)
     qt6ct # the desktop's colour schemes (dark, light, high contrast) as Debian themes Qt programs
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
     clang-format # the project's C++ formatting, checked by the tests

@@ -91,11 +91,9 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
 void TForm1::MenuAktWechselnClick() {
     DateiMenuUpdate();
     FFachlisteForm->SchriftartZuweisen(FSchrift, FHintergrund);
-    FFachlisteForm->KlassenZuweisen(KlassenListe(FKlasse.Pfad()));
-    if (FFachlisteForm->KlassenAnzahl() == 0) {
-        KeineKlasseMelden();
+    FFachlisteForm->KlassenZuweisen(KlassenZurWahl());
+    if (FFachlisteForm->KlassenAnzahl() == 0)
         return;
-    }
     const bool Offen = Daten.Count() > 0;
     FFachlisteForm->KlasseWaehlen(Offen ? Edit1->text() : QString(), Offen ? FKlasse.Pfad() : QString());
     FFachlisteForm->FachnamenZuweisen(Offen ? Edit2->text() : QString());

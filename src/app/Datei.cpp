@@ -164,6 +164,9 @@ void TForm1::LesefehlerMelden(const TGeleseneKlasse &AGelesen, const QString &AP
         FehlerMelden(MeldungUnbekanntesFormat(APfad));
     else if (AGelesen.Ergebnis == TLadeErgebnis::Beschaedigt)
         FehlerMelden(MeldungBeschaedigt(APfad));
+    // A file that has gone meanwhile is no error of its own.
+    else if (AGelesen.Ergebnis == TLadeErgebnis::NichtLesbar && !AGelesen.Grund.isEmpty())
+        FehlerMelden(MeldungUnlesbar(APfad, AGelesen.Grund));
 }
 
 void TForm1::DateiBeobachten() {
@@ -236,11 +239,9 @@ void TForm1::MenuDateiLadenClick() {
     FWochenlisteForm->setWindowTitle(QStringLiteral("Lade Klasse"));
     FWochenlisteForm->SetListenName(QStringLiteral("Klassen"));
     FWochenlisteForm->SchriftartZuweisen(FSchrift, FHintergrund);
-    const TKlassenListe Klassen = KlassenListe(FKlasse.Pfad());
-    if (Klassen.empty()) {
-        KeineKlasseMelden();
+    const TKlassenListe Klassen = KlassenZurWahl();
+    if (Klassen.empty())
         return;
-    }
     QStringList Zeilen;
     // The open class's own file; only where it is not listed, the first line of its name (two files may hold
     // the same class name).
@@ -273,6 +274,16 @@ void TForm1::KeineKlasseMelden() {
     else if (Meldungen::JaNein(this, QStringLiteral("Es wurde noch keine Klasse gespeichert!\r\nSoll jetzt eine neue "
                                                     "Klasse erstellt werden?")))
         Klick(MenuAktNeueKlasse);
+}
+
+TKlassenListe TForm1::KlassenZurWahl() {
+    TUnlesbareKlassen Unlesbar;
+    TKlassenListe Klassen = KlassenListe(FKlasse.Pfad(), &Unlesbar);
+    if (!Unlesbar.empty())
+        Meldungen::Fehler(this, MeldungUnlesbareKlassen(Unlesbar, Klassen.empty()));
+    else if (Klassen.empty())
+        KeineKlasseMelden();
+    return Klassen;
 }
 
 TForm1::TKlassenOeffnen TForm1::KlasseOeffnen(const QString &APfad) {

@@ -41,11 +41,12 @@ void TForm1::MenuDatenMenusClick(int ATag) {
         bool GleichS = true;
         if (FKlasse.HatDatei() && QFileInfo::exists(FKlasse.Pfad())) {
             const TDaten Vorher(SaveDaten);
-            const TLadeErgebnis Ergebnis = FKlasse.NeuLaden();
+            QString Grund;
+            const TLadeErgebnis Ergebnis = FKlasse.NeuLaden(&Grund);
             if (Ergebnis == TLadeErgebnis::Gelesen)
                 GleichS = Daten.Ident(Vorher);
             else
-                LesefehlerMelden({Ergebnis, {}, {}, {}}, FKlasse.Pfad());
+                LesefehlerMelden({Ergebnis, {}, {}, Grund}, FKlasse.Pfad());
         }
         FEintragNr = 0;
         if (GleichS) {

@@ -2,6 +2,7 @@
 
 #include "app/Statuspanel.h"
 #include "data/Daten.h"
+#include "data/Klassendatei.h"
 #include "data/Meldung.h"
 #include "data/OffeneKlasse.h"
 #include "dialogs/Layout.h"
@@ -248,6 +249,9 @@ private:
     bool SperreFrageOk(const QString &APfad);
     // The data folder holds no class file: says so, and with no class open offers to create one.
     void KeineKlasseMelden();
+    // The classes of the data folder to choose from. First names the class files that cannot be read, and why;
+    // where there are none and no class either, KeineKlasseMelden. Nothing is to be shown when it is empty.
+    TKlassenListe KlassenZurWahl();
     // Opens the class file APfad in place of the open class, after the save question when the open class has
     // unsaved changes (Yes saves it; when that is the file to open, what was just saved is opened). Nothing
     // changes when the file cannot be read or the question is cancelled. The position is the caller's.

@@ -59,11 +59,12 @@ QString MeldungNichtLesbar(const QString &APfad) {
 
 // Reads the class file; on failure the message is out and the exit status is returned in AStatus.
 bool KlasseGeladenOk(const QString &APfad, TDaten &ADaten, int &AStatus) {
-    switch (KlasseLaden(APfad, ADaten)) {
+    QString Grund;
+    switch (KlasseLaden(APfad, ADaten, &Grund)) {
     case TLadeErgebnis::Gelesen:
         return true;
     case TLadeErgebnis::NichtLesbar:
-        Melden(MeldungNichtLesbar(APfad));
+        Melden(Grund.isEmpty() ? MeldungNichtLesbar(APfad) : MeldungNichtLesbar(APfad) + QLatin1Char(' ') + Grund);
         AStatus = Rueckgabe::Fehler;
         return false;
     case TLadeErgebnis::Beschaedigt:

@@ -219,15 +219,54 @@ TLadeErgebnis KlasseLesen(QIODevice &AGeraet, TDaten &AZiel) {
     return TLadeErgebnis::Gelesen;
 }
 
-TLadeErgebnis KlasseLaden(const QString &AFilename, TDaten &AZiel) {
+namespace {
+// The system's own words for a failure, in brackets, where it has any.
+QString Systemgrund(const QFile &ADatei) {
+    const QString Text = ADatei.errorString().trimmed();
+    return ADatei.error() == QFileDevice::NoError || Text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(Text);
+}
+
+void GrundSetzen(QString *AGrund, const QString &AText) {
+    if (AGrund)
+        *AGrund = AText;
+}
+} // namespace
+
+bool KlassendateiOeffnen(QFile &ADatei, QString *AGrund) {
+    GrundSetzen(AGrund, QString());
+    if (ADatei.fileName().isEmpty())
+        return false;
     // Only a regular file (or a link to one) is opened: opening a pipe would wait for a writer for ever.
-    if (AFilename.isEmpty() || !QFileInfo(AFilename).isFile())
-        return TLadeErgebnis::NichtLesbar;
+    const QFileInfo Info(ADatei.fileName());
+    if (!Info.isFile()) {
+        if (Info.isDir())
+            GrundSetzen(AGrund, QStringLiteral("Das ist ein Ordner, keine Datei."));
+        else if (Info.exists() || Info.isSymLink())
+            GrundSetzen(AGrund, QStringLiteral("Das ist keine gewöhnliche Datei."));
+        return false;
+    }
+    if (!ADatei.open(QIODevice::ReadOnly)) {
+        if (!Info.isReadable())
+            GrundSetzen(AGrund, QStringLiteral("Sie haben keine Berechtigung, diese Datei zu lesen."));
+        else if (QFileInfo::exists(ADatei.fileName()))
+            GrundSetzen(AGrund, QStringLiteral("Sie lässt sich nicht öffnen%1.").arg(Systemgrund(ADatei)));
+        return false;
+    }
+    return true;
+}
+
+QString Lesefehler(const QFile &ADatei) {
+    return QStringLiteral("Der Datenträger meldet beim Lesen einen Fehler%1.").arg(Systemgrund(ADatei));
+}
+
+TLadeErgebnis KlasseLaden(const QString &AFilename, TDaten &AZiel, QString *AGrund) {
     QFile Datei(AFilename);
-    if (!Datei.open(QIODevice::ReadOnly))
+    if (!KlassendateiOeffnen(Datei, AGrund))
         return TLadeErgebnis::NichtLesbar;
     TDaten Neu;
     const TLadeErgebnis Ergebnis = KlasseLesen(Datei, Neu);
+    if (Ergebnis == TLadeErgebnis::NichtLesbar)
+        GrundSetzen(AGrund, Lesefehler(Datei));
     if (Ergebnis == TLadeErgebnis::Gelesen) {
         Neu.Filename = AFilename;
         AZiel = std::move(Neu);
@@ -275,12 +314,15 @@ bool KlasseSchreiben(const TDaten &ADaten, QIODevice &AGeraet) {
 }
 
 bool TDaten::LoadFromFile(const QString &AFilename, bool FehlerMeldungS) {
-    const TLadeErgebnis Ergebnis = KlasseLaden(AFilename, *this);
+    QString Grund;
+    const TLadeErgebnis Ergebnis = KlasseLaden(AFilename, *this, &Grund);
     if (FehlerMeldungS) {
         if (Ergebnis == TLadeErgebnis::UnbekanntesFormat)
             FehlerMelden(MeldungUnbekanntesFormat(AFilename));
         else if (Ergebnis == TLadeErgebnis::Beschaedigt)
             FehlerMelden(MeldungBeschaedigt(AFilename));
+        else if (Ergebnis == TLadeErgebnis::NichtLesbar && !Grund.isEmpty())
+            FehlerMelden(MeldungUnlesbar(AFilename, Grund));
     }
     return Ergebnis == TLadeErgebnis::Gelesen;
 }
@@ -303,6 +345,11 @@ QString MeldungUnbekanntesFormat(const QString &AFilename) {
 
 QString MeldungBeschaedigt(const QString &AFilename) {
     return QStringLiteral("Die Datei \"%1\" ist beschädigt!").arg(QFileInfo(AFilename).fileName());
+}
+
+QString MeldungUnlesbar(const QString &AFilename, const QString &AGrund) {
+    return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+        .arg(QFileInfo(AFilename).fileName(), AGrund);
 }
 
 QString MeldungNichtGespeichert(const QString &AKlasse) {
@@ -349,7 +396,7 @@ bool KlasseSpeichern(TDaten &ADaten, TDaten &ASaveDaten, const QString &AFilenam
     return Ok;
 }
 
-TKlassenListe KlassenListe(const QString &AFilename) {
+TKlassenListe KlassenListe(const QString &AFilename, TUnlesbareKlassen *AUnlesbar) {
     const QString Ordner = OrdnerTeil(AFilename);
     const QDir Verzeichnis(Ordner.isEmpty() ? QStringLiteral(".") : Ordner);
     // Without QDir::System: pipes, sockets and devices are no class files.
@@ -361,13 +408,52 @@ TKlassenListe KlassenListe(const QString &AFilename) {
         if (!Name.endsWith(QStringLiteral(".SGV"), Qt::CaseInsensitive))
             continue;
         TDaten Daten;
-        if (KlasseLaden(Ordner + Name, Daten) == TLadeErgebnis::Gelesen)
+        QString Grund;
+        const TLadeErgebnis Ergebnis = KlasseLaden(Ordner + Name, Daten, &Grund);
+        if (Ergebnis == TLadeErgebnis::Gelesen)
             Liste.push_back({Daten.Klasse, std::move(Daten)});
+        // A file gone since the folder was listed is no class of the folder any more.
+        else if (AUnlesbar && (Ergebnis != TLadeErgebnis::NichtLesbar || !Grund.isEmpty()))
+            AUnlesbar->push_back({Ordner + Name, Ergebnis, Grund});
     }
     std::stable_sort(Liste.begin(), Liste.end(), [](const TKlassenEintrag &A, const TKlassenEintrag &B) {
         return VergleicheOhneGross(A.Text, B.Text) < 0;
     });
+    if (AUnlesbar)
+        std::stable_sort(AUnlesbar->begin(), AUnlesbar->end(),
+                         [](const TUnlesbareKlasse &A, const TUnlesbareKlasse &B) {
+                             return VergleicheOhneGross(A.Datei, B.Datei) < 0;
+                         });
     return Liste;
+}
+
+namespace {
+QString Lesegrund(const TUnlesbareKlasse &ADatei) {
+    switch (ADatei.Ergebnis) {
+    case TLadeErgebnis::UnbekanntesFormat:
+        return QStringLiteral("Das Dateiformat ist unbekannt.");
+    case TLadeErgebnis::Beschaedigt:
+        return QStringLiteral("Die Datei ist beschädigt.");
+    case TLadeErgebnis::NichtLesbar:
+    case TLadeErgebnis::Gelesen:
+        break;
+    }
+    return ADatei.Grund;
+}
+} // namespace
+
+QString MeldungUnlesbareKlassen(const TUnlesbareKlassen &AUnlesbar, bool KeineLesbareS) {
+    if (AUnlesbar.empty())
+        return QString();
+    const QString Schluss = KeineLesbareS ? QStringLiteral("Keine Klasse kann geöffnet werden.")
+                                          : QStringLiteral("Die Liste zeigt nur die übrigen Klassen.");
+    if (AUnlesbar.size() == 1)
+        return QStringLiteral("Die Klassendatei \"%1\" kann nicht gelesen werden: %2\r\n%3")
+            .arg(QFileInfo(AUnlesbar.front().Datei).fileName(), Lesegrund(AUnlesbar.front()), Schluss);
+    QString Text = QStringLiteral("%1 Klassendateien können nicht gelesen werden:").arg(AUnlesbar.size());
+    for (const TUnlesbareKlasse &Datei : AUnlesbar)
+        Text += QStringLiteral("\r\n\"%1\": %2").arg(QFileInfo(Datei.Datei).fileName(), Lesegrund(Datei));
+    return Text + QStringLiteral("\r\n") + Schluss;
 }
 
 QString KlassenNamen(const TKlassenListe &AListe) {

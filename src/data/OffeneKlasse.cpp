@@ -24,25 +24,14 @@ QString OrdnerVon(const QString &APfad) {
     return APfad.left(Trenner + 1);
 }
 
-// The file's bytes, or nothing with the reason. Only a regular file is opened: a pipe would wait for ever.
+// The file's bytes, or nothing with the reason (empty for a file that does not exist).
 std::optional<QByteArray> BytesLesen(const QString &APfad, QString *AGrund) {
-    const QFileInfo Info(APfad);
-    if (!Info.exists()) {
-        *AGrund = QStringLiteral("Die Datei ist nicht vorhanden.");
-        return std::nullopt;
-    }
-    if (!Info.isFile()) {
-        *AGrund = QStringLiteral("Das ist keine gewöhnliche Datei.");
-        return std::nullopt;
-    }
     QFile Datei(APfad);
-    if (!Datei.open(QIODevice::ReadOnly)) {
-        *AGrund = Datei.errorString();
+    if (!KlassendateiOeffnen(Datei, AGrund))
         return std::nullopt;
-    }
     QByteArray Bytes = Datei.read(GroessteKlassendatei + 1);
     if (Datei.error() != QFileDevice::NoError) {
-        *AGrund = Datei.errorString();
+        *AGrund = Lesefehler(Datei);
         return std::nullopt;
     }
     return Bytes;
@@ -279,8 +268,10 @@ TOffeneKlasse::TSpeichern TOffeneKlasse::DanebenSpeichern(QString *ADaneben, QSt
     return TSpeichern::Gespeichert;
 }
 
-TLadeErgebnis TOffeneKlasse::NeuLaden() {
+TLadeErgebnis TOffeneKlasse::NeuLaden(QString *AGrund) {
     TGeleseneKlasse Gelesen = Lesen(FPfad);
+    if (AGrund)
+        *AGrund = Gelesen.Grund;
     if (Gelesen.Ergebnis != TLadeErgebnis::Gelesen)
         return Gelesen.Ergebnis;
     // What the commands changed is no longer what the class holds, unless the file holds the same class.

@@ -107,8 +107,8 @@ public:
     // there was none). A file that cannot be read, or has gone, is no such change.
     bool ExternGeaendert() const;
     // Reads the file again as the open class, with no unsaved changes; the class stays as it was when the read
-    // fails.
-    TLadeErgebnis NeuLaden();
+    // fails. AGrund: why a file could not be read, as Lesen gives it.
+    TLadeErgebnis NeuLaden(QString *AGrund = nullptr);
 
     // ---- closing ----
     // No class open any more: the class is cleared, the lock goes, the path becomes the data folder.

@@ -1,3 +1,4 @@
+#include "Fehlerdateisystem.h"
 #include "Hauptfixture.h"
 #include "app/Einstellungen.h"
 #include "app/Meldungen.h"
@@ -9,6 +10,7 @@
 #include "dialogs/Schriftdialog.h"
 #include "data/Kalender.h"
 #include "data/Klassendatei.h"
+#include "dialogs/Fachliste.h"
 #include "dialogs/Wochenliste.h"
 #include "util/Einzelinstanz.h"
 #include "util/Klang.h"
@@ -52,6 +54,12 @@ private slots:
     void startMitKlasse();
     void startBeschaedigteDatei();
     void startOrdnerNichtAnlegbar();
+    void startUnlesbareDatei_data();
+    void startUnlesbareDatei();
+    void listeNenntUnlesbare_data();
+    void listeNenntUnlesbare();
+    void ladenWirdUnlesbar_data();
+    void ladenWirdUnlesbar();
     void speichernMitStrgS();
     void speichernOhneAenderung();
     void schliessenFragen_data();
@@ -100,6 +108,40 @@ private slots:
     void programmordnerNichtBeschreibbar();
 
 private:
+    // Prepares an unreadable class file ADatei after AAblegen has laid the other files: with "Lesefehler" the data
+    // folder is a link to the failing file system, whose reads of ADatei give EIO; with "ohne Leserecht" ADatei
+    // loses its read permission (only without root); "Beschaedigt" writes a damaged file. Returns why the test must
+    // skip, else an empty text; a failure of its own shows in QTest::currentTestFailed().
+    QString UnlesbarVorbereiten(Fehlerdateisystem::TFehlerDateisystem &AFs, const QString &AArt, const QString &ADatei,
+                                const std::function<void()> &AAblegen) {
+        if (AArt == QLatin1String("Lesefehler")) {
+            if (const QString Warum = Fehlerdateisystem::Unmoeglich(); !Warum.isEmpty())
+                return Warum;
+            const QString Fehler = AFs.Einhaengen();
+            [&] { QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler)); }();
+            QDir().mkpath(FOrdner->path() + QStringLiteral("/prog"));
+            [&] { QVERIFY(QFile::link(AFs.Wurzel().chopped(1), DatenOrdner().chopped(1))); }();
+        }
+        if (AArt == QLatin1String("ohne Leserecht") && ::geteuid() == 0)
+            return QStringLiteral("root reads every file: run this test as another user to cover a missing read "
+                                  "permission");
+        if (QTest::currentTestFailed())
+            return QString();
+        AAblegen();
+        [&] {
+            if (AArt == QLatin1String("Beschaedigt")) {
+                QDir().mkpath(DatenOrdner());
+                QVERIFY(DateiSchreiben(DatenOrdner() + ADatei, AusHex("00 05 53 47 56 30 31 00 02 35")));
+                return;
+            }
+            KlasseAblegen(Klasse("6b", {{"Englisch", {{Maerz9, "Vokabeln"}}}}), ADatei);
+            if (AArt == QLatin1String("ohne Leserecht"))
+                QVERIFY(QFile::setPermissions(DatenOrdner() + ADatei, QFileDevice::WriteOwner));
+            QVERIFY(AFs.Setzen({Fehlerdateisystem::TFehler::Lesen}, ADatei));
+        }();
+        return QString();
+    }
+
     // The window on class 5a with the font colour AFontColor (as stored: 0x00BBGGRR or a system colour) and the
     // background AHintColor.
     std::unique_ptr<TForm1> MitFarben(quint32 AFontColor, int AHintColor) {
@@ -214,6 +256,150 @@ void TstHaupt::startOrdnerNichtAnlegbar() {
              qPrintable(Helfer.Texte.at(0)));
     QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Information});
     QCOMPARE(Form->Filename(), DatenOrdner());
+}
+
+// The last class cannot be read: the start says so, with why, once; no class is open and nothing else is asked.
+void TstHaupt::startUnlesbareDatei_data() {
+    QTest::addColumn<QString>("Art");
+    QTest::addColumn<QString>("Grund");
+    QTest::newRow("Lesefehler des Datenträgers") << "Lesefehler"
+                                                 << "Der Datenträger meldet beim Lesen einen Fehler (";
+    QTest::newRow("ohne Leserecht") << "ohne Leserecht"
+                                    << "Sie haben keine Berechtigung, diese Datei zu lesen.";
+}
+
+void TstHaupt::startUnlesbareDatei() {
+    QFETCH(QString, Art);
+    QFETCH(QString, Grund);
+    Fehlerdateisystem::TFehlerDateisystem Fs;
+    const QString Warum = UnlesbarVorbereiten(Fs, Art, QStringLiteral("5a.SGV"), [] {});
+    if (QTest::currentTestFailed())
+        return;
+    if (!Warum.isEmpty())
+        QSKIP(qPrintable(Warum));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Ok);
+    auto Form = Starten(&Helfer);
+    QCOMPARE(Helfer.Texte.size(), 1);
+    QVERIFY2(
+        Helfer.Texte.front().startsWith(QStringLiteral("Die Datei \"5a.SGV\" kann nicht gelesen werden: ") + Grund),
+        qPrintable(Helfer.Texte.front()));
+    QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    QCOMPARE(Helfer.Unerwartet, 0);
+    QCOMPARE(Form->Filename(), DatenOrdner());
+    QCOMPARE(Form->Daten.Count(), 0);
+    QCOMPARE(Form->windowTitle(), QStringLiteral("KeinName - Stundolog V1.01"));
+}
+
+// The lists of "&Laden..." (Ctrl+L) and "&Klasse/Fach wechseln..." (Ctrl+K) leave out a class file that cannot be
+// read, and a notice before them names it with why: a screen reader reads the whole notice, and no line of the
+// list can open it by mistake. Without another class the notice says so, and neither list nor question follows.
+void TstHaupt::listeNenntUnlesbare_data() {
+    QTest::addColumn<int>("Taste");
+    QTest::addColumn<QString>("Art");
+    QTest::addColumn<bool>("AndereKlasse");
+    QTest::addColumn<QString>("Grund");
+    for (const auto &[Taste, Name] : {std::pair{Qt::Key_L, "Laden"}, std::pair{Qt::Key_K, "Wechseln"}}) {
+        QTest::addRow("%s, Lesefehler des Datenträgers", Name)
+            << int(Taste) << "Lesefehler" << true << "Der Datenträger meldet beim Lesen einen Fehler (";
+        QTest::addRow("%s, Lesefehler, keine andere Klasse", Name)
+            << int(Taste) << "Lesefehler" << false << "Der Datenträger meldet beim Lesen einen Fehler (";
+        QTest::addRow("%s, ohne Leserecht", Name)
+            << int(Taste) << "ohne Leserecht" << true << "Sie haben keine Berechtigung, diese Datei zu lesen.";
+        QTest::addRow("%s, beschädigt", Name) << int(Taste) << "Beschaedigt" << true << "Die Datei ist beschädigt.";
+        QTest::addRow("%s, beschädigt, keine andere Klasse", Name)
+            << int(Taste) << "Beschaedigt" << false << "Die Datei ist beschädigt.";
+    }
+}
+
+void TstHaupt::listeNenntUnlesbare() {
+    QFETCH(int, Taste);
+    QFETCH(QString, Art);
+    QFETCH(bool, AndereKlasse);
+    QFETCH(QString, Grund);
+    Fehlerdateisystem::TFehlerDateisystem Fs;
+    const QString Warum = UnlesbarVorbereiten(Fs, Art, QStringLiteral("6b.SGV"), [&] {
+        if (AndereKlasse)
+            KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    if (!Warum.isEmpty())
+        QSKIP(qPrintable(Warum));
+    TModalHelfer Start;
+    if (AndereKlasse)
+        EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    else
+        Start.Antwort(QMessageBox::No);
+    auto Form = Starten(&Start);
+    QCOMPARE(Start.Unerwartet, 0);
+
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Ok);
+    QStringList Zeilen;
+    if (AndereKlasse)
+        Helfer.Dann([&](QWidget *AFenster) {
+            auto *Liste = AFenster->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+            QVERIFY(Liste);
+            for (int Nr = 0; Nr < Liste->count(); ++Nr)
+                Zeilen.append(Liste->item(Nr)->text());
+            QTest::keyClick(Liste, Qt::Key_Escape);
+        });
+    QTest::keyClick(Form->Edit1, Qt::Key(Taste), Qt::ControlModifier);
+    QCOMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Unerwartet, 0);
+    QCOMPARE(Helfer.Texte.size(), 1);
+    const QString &Hinweis = Helfer.Texte.front();
+    QVERIFY2(Hinweis.startsWith(QStringLiteral("Die Klassendatei \"6b.SGV\" kann nicht gelesen werden: ") + Grund),
+             qPrintable(Hinweis));
+    QVERIFY2(Hinweis.endsWith(AndereKlasse ? QStringLiteral("\r\nDie Liste zeigt nur die übrigen Klassen.")
+                                           : QStringLiteral("\r\nKeine Klasse kann geöffnet werden.")),
+             qPrintable(Hinweis));
+    QCOMPARE(Helfer.Symbole.front(), QMessageBox::Critical);
+    QCOMPARE(Zeilen, AndereKlasse ? QStringList{QStringLiteral("5a")} : QStringList());
+    QCOMPARE(Form->Daten.Klasse, AndereKlasse ? QStringLiteral("5a") : QString());
+}
+
+// A class file that fails between the list and the load: the load says why and the open class stays.
+void TstHaupt::ladenWirdUnlesbar_data() {
+    QTest::addColumn<int>("Taste");
+    QTest::newRow("Laden") << int(Qt::Key_L);
+    QTest::newRow("Wechseln") << int(Qt::Key_K);
+}
+
+void TstHaupt::ladenWirdUnlesbar() {
+    QFETCH(int, Taste);
+    Fehlerdateisystem::TFehlerDateisystem Fs;
+    const QString Warum = UnlesbarVorbereiten(Fs, QStringLiteral("Lesefehler"), QStringLiteral("6b.SGV"),
+                                              [&] { KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV")); });
+    if (QTest::currentTestFailed())
+        return;
+    if (!Warum.isEmpty())
+        QSKIP(qPrintable(Warum));
+    QVERIFY(Fs.Aus());
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    auto Form = Starten();
+
+    TModalHelfer Helfer;
+    Helfer.Dann([&](QWidget *AFenster) {
+        auto *Liste = AFenster->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        QVERIFY(Liste);
+        QCOMPARE(Liste->count(), 2);
+        QVERIFY(Fs.Setzen({Fehlerdateisystem::TFehler::Lesen}, QStringLiteral("6b.SGV")));
+        QTest::keyClick(Liste, Qt::Key_Down);
+        QTest::keyClick(Liste, Qt::Key_Return);
+    });
+    Helfer.Antwort(QMessageBox::Ok);
+    QTest::keyClick(Form->Edit1, Qt::Key(Taste), Qt::ControlModifier);
+    QCOMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Unerwartet, 0);
+    QCOMPARE(Helfer.Texte.size(), 1);
+    QVERIFY2(Helfer.Texte.front().startsWith(QStringLiteral("Die Datei \"6b.SGV\" kann nicht gelesen werden: Der "
+                                                            "Datenträger meldet beim Lesen einen Fehler (")),
+             qPrintable(Helfer.Texte.front()));
+    QCOMPARE(Form->Daten.Klasse, QStringLiteral("5a"));
+    QCOMPARE(Form->Filename(), DatenOrdner() + QStringLiteral("5a.SGV"));
 }
 
 void TstHaupt::speichernMitStrgS() {

@@ -502,6 +502,7 @@ void TKommandozeileTest::Fehlerstatus_data() {
         {"beschädigt", "kaputt.SGV", 1, {QStringLiteral("kaputt.SGV"), QStringLiteral("beschädigt")}},
         {"unbekanntes Format", "fremd.SGV", 2, {QStringLiteral("fremd.SGV"), QStringLiteral("unbekannt")}},
         {"Ordner", "", 1, {QStringLiteral("konnte nicht gelesen werden")}},
+        {"Ordner, mit Grund", "", 1, {QStringLiteral("konnte nicht gelesen werden. Das ist ein Ordner, keine Datei.")}},
         // Opening a pipe would wait for a writer for ever.
         {"Pipe", "Pipe.SGV", 1, {QStringLiteral("Pipe.SGV\" konnte nicht gelesen werden.")}},
     };

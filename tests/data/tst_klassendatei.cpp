@@ -1,3 +1,4 @@
+#include "Fehlerdateisystem.h"
 #include "Testhilfe.h"
 #include "data/Klassendatei.h"
 
@@ -87,6 +88,9 @@ private slots:
     void speichernFehlschlag();
     void klassenListe();
     void pipeImOrdner();
+    void unlesbar_data();
+    void unlesbar();
+    void unlesbareMehrere();
 };
 
 void TstKlassendatei::beispielBytes() {
@@ -541,6 +545,104 @@ void TstKlassendatei::pipeImOrdner() {
     QVERIFY2(OhneHaengen([&] { Ergebnis = KlasseLaden(Pipe, Daten); }), "KlasseLaden waits on the pipe");
     QCOMPARE(Ergebnis, TLadeErgebnis::NichtLesbar);
     QCOMPARE(Daten.Count(), 0);
+}
+
+// A class file that cannot be read is named with why: by the list of the folder (which leaves it out of the list
+// and stays silent) and by a load with the message on, once. The disk's read error needs the failing file system
+// (root); a missing read permission can only be shown without root, which reads every file.
+void TstKlassendatei::unlesbar_data() {
+    QTest::addColumn<QString>("Art");
+    QTest::addColumn<TLadeErgebnis>("Ergebnis");
+    QTest::addColumn<bool>("Gemeldet");   // by KlassenListe: a folder is no class file
+    QTest::addColumn<QString>("Grund");   // in the notice of the list
+    QTest::addColumn<QString>("Meldung"); // of the load, without the file's name
+    QTest::newRow("Lesefehler des Datenträgers")
+        << "Lesefehler" << TLadeErgebnis::NichtLesbar << true << "Der Datenträger meldet beim Lesen einen Fehler ("
+        << "\" kann nicht gelesen werden: Der Datenträger meldet "
+           "beim Lesen einen Fehler (";
+    QTest::newRow("ohne Leserecht")
+        << "ohne Leserecht" << TLadeErgebnis::NichtLesbar << true
+        << "Sie haben keine Berechtigung, diese Datei zu lesen."
+        << "\" kann nicht gelesen werden: Sie haben keine Berechtigung, diese Datei zu lesen.";
+    QTest::newRow("Ordner") << "Ordner" << TLadeErgebnis::NichtLesbar << false << ""
+                            << "\" kann nicht gelesen werden: Das ist ein Ordner, keine Datei.";
+    QTest::newRow("beschädigt") << "Beschaedigt" << TLadeErgebnis::Beschaedigt << true << "Die Datei ist beschädigt."
+                                << "\" ist beschädigt!";
+    QTest::newRow("unbekanntes Format") << "Fremd" << TLadeErgebnis::UnbekanntesFormat << true
+                                        << "Das Dateiformat ist unbekannt."
+                                        << "\" ist unbekannt!";
+}
+
+void TstKlassendatei::unlesbar() {
+    QFETCH(QString, Art);
+    QFETCH(TLadeErgebnis, Ergebnis);
+    QFETCH(bool, Gemeldet);
+    QFETCH(QString, Grund);
+    QFETCH(QString, Meldung);
+
+    QTemporaryDir Temp;
+    Fehlerdateisystem::TFehlerDateisystem Fs;
+    QString Ordner = Temp.path() + QLatin1Char('/');
+    if (Art == QLatin1String("Lesefehler")) {
+        if (const QString Warum = Fehlerdateisystem::Unmoeglich(); !Warum.isEmpty())
+            QSKIP(qPrintable(Warum));
+        const QString Fehler = Fs.Einhaengen();
+        QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler));
+        Ordner = Fs.Wurzel();
+    }
+    if (Art == QLatin1String("ohne Leserecht") && IstRoot())
+        QSKIP("root reads every file: run this test as another user to cover a missing read permission");
+
+    QVERIFY(Klasse("5a", {{"Deutsch", {{43906, "Lesen"}}}}).SaveToFile(Ordner + QStringLiteral("5a.SGV")));
+    const QString Datei = Ordner + QStringLiteral("6b.SGV");
+    if (Art == QLatin1String("Ordner"))
+        QVERIFY(QDir().mkdir(Datei));
+    else if (Art == QLatin1String("Beschaedigt"))
+        QVERIFY(DateiSchreiben(Datei, AusHex(Beispiel).chopped(1)));
+    else if (Art == QLatin1String("Fremd"))
+        QVERIFY(DateiSchreiben(Datei, "Hallo"));
+    else
+        QVERIFY(Klasse("6b", {{"Englisch", {}}}).SaveToFile(Datei));
+    if (Art == QLatin1String("ohne Leserecht"))
+        QVERIFY(QFile::setPermissions(Datei, QFileDevice::WriteOwner));
+    QVERIFY(Fs.Setzen({Fehlerdateisystem::TFehler::Lesen}, QStringLiteral("6b.SGV")));
+
+    TMeldungsRekorder Rekorder;
+    TUnlesbareKlassen Unlesbar;
+    const TKlassenListe Liste = KlassenListe(Datei, &Unlesbar);
+    QCOMPARE(Liste.size(), std::size_t{1});
+    QCOMPARE(Liste.front().Text, QStringLiteral("5a"));
+    QCOMPARE(KlassenListe(Datei).size(), std::size_t{1});
+    QCOMPARE(Unlesbar.size(), std::size_t{Gemeldet ? 1u : 0u});
+    if (Gemeldet) {
+        QCOMPARE(Unlesbar.front().Datei, Datei);
+        QCOMPARE(Unlesbar.front().Ergebnis, Ergebnis);
+        const QString Hinweis = MeldungUnlesbareKlassen(Unlesbar, false);
+        QVERIFY2(Hinweis.startsWith(QStringLiteral("Die Klassendatei \"6b.SGV\" kann nicht gelesen werden: ") + Grund),
+                 qPrintable(Hinweis));
+    }
+    QCOMPARE(Rekorder.Meldungen, QStringList());
+
+    TDaten Ziel = BeispielKlasse();
+    QVERIFY(!Ziel.LoadFromFile(Datei, false));
+    QCOMPARE(Rekorder.Meldungen, QStringList());
+    QVERIFY(!Ziel.LoadFromFile(Datei, true));
+    QCOMPARE(Rekorder.Meldungen.size(), 1);
+    QVERIFY2(Rekorder.Meldungen.front().contains(QStringLiteral("\"6b.SGV") + Meldung),
+             qPrintable(Rekorder.Meldungen.front()));
+    QVERIFY(Ziel.Ident(BeispielKlasse()));
+}
+
+// Several files that cannot be read: the notice names each on a line of its own, in the order of their names.
+void TstKlassendatei::unlesbareMehrere() {
+    QTemporaryDir Ordner;
+    QVERIFY(DateiSchreiben(Ordner.filePath(QStringLiteral("b.SGV")), "Hallo"));
+    QVERIFY(DateiSchreiben(Ordner.filePath(QStringLiteral("A.SGV")), AusHex(Beispiel).chopped(1)));
+    TUnlesbareKlassen Unlesbar;
+    QVERIFY(KlassenListe(Ordner.filePath(QStringLiteral("x")), &Unlesbar).empty());
+    QCOMPARE(MeldungUnlesbareKlassen(Unlesbar, true).split(QStringLiteral("\r\n")),
+             (QStringList{"2 Klassendateien können nicht gelesen werden:", "\"A.SGV\": Die Datei ist beschädigt.",
+                          "\"b.SGV\": Das Dateiformat ist unbekannt.", "Keine Klasse kann geöffnet werden."}));
 }
 
 QTEST_GUILESS_MAIN(TstKlassendatei)
