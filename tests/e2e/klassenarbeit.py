@@ -43,6 +43,17 @@ FRAGE_GESPEICHERT = "Es wurde noch keine Klasse gespeichert!"
 FRAGE_GESPEICHERT_2 = "Soll jetzt eine neue Klasse erstellt werden?"
 
 
+def klassenordner():
+    """The data folder's files, without the hidden lock beside the open class."""
+    return sorted(N for N in os.listdir(datenordner()) if not (N.startswith(".") and N.endswith(".SGV.lock")))
+
+
+def sperre():
+    """The lock files in the data folder, as one name, or None, or a list of several."""
+    Sperren = sorted(N for N in os.listdir(datenordner()) if N.startswith(".") and N.endswith(".SGV.lock"))
+    return Sperren[0] if len(Sperren) == 1 else (Sperren or None)
+
+
 def vorbereiten(Programm):
     del Programm
     os.makedirs(datenordner(), exist_ok=True)
@@ -147,8 +158,8 @@ def pruefung(Programm, Prozess, Einstellungen):
     pruefen(os.listdir(datenordner()) == [], "der Datenordner ist noch leer (%s)" % os.listdir(datenordner()))
     klassendialog_pruefen(Dialog, 0, Pid)
     klasse_eintragen(App, Rahmen, Programm, Pid, Dialog, "5a", "Deutsch")
-    pruefen(sorted(os.listdir(datenordner())) == ["5a.SGV"], "im Datenordner liegt nur 5a.SGV (%s)" % sorted(
-        os.listdir(datenordner())))
+    pruefen(klassenordner() == ["5a.SGV"], "im Datenordner liegt nur 5a.SGV (%s)" % sorted(os.listdir(datenordner())))
+    pruefen(sperre() == ".5a.SGV.lock", "die offene Klasse 5a ist für andere Programme gesperrt (%r)" % sperre())
     Datei = os.path.join(datenordner(), "5a.SGV")
 
     schritt("Strg+W: die nächste Woche")
@@ -213,8 +224,9 @@ def pruefung(Programm, Prozess, Einstellungen):
 
     schritt("F4: eine zweite Klasse 6b")
     neue_klasse(App, Rahmen, Programm, Pid, "6b", "Englisch")
-    pruefen(sorted(os.listdir(datenordner())) == ["5a.SGV", "6b.SGV"],
+    pruefen(klassenordner() == ["5a.SGV", "6b.SGV"],
             "im Datenordner liegen 5a.SGV und 6b.SGV (%s)" % sorted(os.listdir(datenordner())))
+    pruefen(sperre() == ".6b.SGV.lock", "nur die offene Klasse 6b ist gesperrt (%r)" % sperre())
 
     schritt("Strg+K: zurück zu 5a")
     Marke = marke()
