@@ -1,13 +1,17 @@
 // Where the open class meets the world around it: a save that fails when a command needs it, another program that
 // changes the class file, and another program that has the same class open.
 
+#include "Fehlerdateisystem.h"
 #include "Hauptfixture.h"
 #include "data/OffeneKlasse.h"
 
 #include "app/Statuspanel.h"
 #include "backup/Sichern.h"
+#include "dialogs/Fachliste.h"
+#include "dialogs/Wochenliste.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 
@@ -20,6 +24,8 @@ private slots:
     void cleanup() { Aufraeumen(); }
     void speichernMisslingt_data();
     void speichernMisslingt();
+    void speichernMisslingtAufDemDatentraeger_data();
+    void speichernMisslingtAufDemDatentraeger();
     void fremdeAenderungBeimSpeichern_data();
     void fremdeAenderungBeimSpeichern();
     void fremdeAenderungOhneEigeneAenderungen();
@@ -95,6 +101,81 @@ void TstGrenzen::speichernMisslingt() {
     Form->close();
     QCOMPARE(Nein.Offen(), 0);
     QVERIFY(!Form->isVisible());
+}
+
+void TstGrenzen::speichernMisslingtAufDemDatentraeger_data() {
+    QTest::addColumn<Fehlerdateisystem::TFehler>("Fehler");
+    QTest::addColumn<QString>("Befehl");
+    using Fehlerdateisystem::TFehler;
+    QTest::newRow("Strg+L, der Datenträger ist voll") << TFehler::Voll << "Laden";
+    QTest::newRow("Strg+K, der Datenträger schreibt nicht fest") << TFehler::Fsync << "Wechseln";
+    QTest::newRow("Beenden, das Umbenennen misslingt") << TFehler::Umbenennen << "Beenden";
+    QTest::newRow("Strg+F4, ein Schreibfehler") << TFehler::Schreiben << "Schliessen";
+}
+
+void TstGrenzen::speichernMisslingtAufDemDatentraeger() {
+    // The data folder lies on a volume that fails the save of 5a; another class is there to load or switch to.
+    // Whatever the command, it stops after the failed save: 5a stays open with its changes, its file as it was.
+    QFETCH(Fehlerdateisystem::TFehler, Fehler);
+    QFETCH(QString, Befehl);
+    if (const QString Warum = Fehlerdateisystem::Unmoeglich(); !Warum.isEmpty())
+        QSKIP(qPrintable(Warum));
+    Fehlerdateisystem::TFehlerDateisystem Fs;
+    QVERIFY2(Fs.Einhaengen().isEmpty(), "the failing file system cannot be mounted");
+    QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/prog")));
+    QVERIFY(QFile::link(Fs.Wurzel().chopped(1), DatenOrdner().chopped(1)));
+    KlasseAblegen(Klasse("6b", {{"Englisch", {{Maerz9, "Vokabeln"}}}}), QStringLiteral("6b.SGV"));
+    auto Form = MitAenderungStarten();
+    const QByteArray Vorher = DateiInhalt(Pfad());
+    QVERIFY(Fs.Setzen({Fehler}, QStringLiteral("5a.SGV*")));
+
+    TModalHelfer Helfer;
+    if (Befehl == QStringLiteral("Laden"))
+        Helfer.Dann([](QWidget *AFenster) {
+            auto *Liste = qobject_cast<TWochenlisteForm *>(AFenster);
+            QVERIFY(Liste);
+            QTest::keyClick(Liste->ListBox1, Qt::Key_Down);
+            QTest::keyClick(Liste->ListBox1, Qt::Key_Return);
+        });
+    else if (Befehl == QStringLiteral("Wechseln"))
+        Helfer.Dann([](QWidget *AFenster) {
+            auto *Wechsel = qobject_cast<TFachlisteForm *>(AFenster);
+            QVERIFY(Wechsel);
+            QTest::keyClick(Wechsel->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(Wechsel->focusWidget(), Qt::Key_Return);
+        });
+    Helfer.Antwort(QMessageBox::Yes);
+    Helfer.Antwort(QMessageBox::Ok);
+    if (Befehl == QStringLiteral("Laden"))
+        QTest::keyClick(Form->Edit1, Qt::Key_L, Qt::ControlModifier);
+    else if (Befehl == QStringLiteral("Wechseln"))
+        QTest::keyClick(Form->Edit1, Qt::Key_K, Qt::ControlModifier);
+    else if (Befehl == QStringLiteral("Beenden"))
+        Form->close();
+    else
+        QTest::keyClick(Form->Edit1, Qt::Key_F4, Qt::ControlModifier);
+    QCOMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Unerwartet, 0);
+    const QString Meldung = Helfer.Texte.last();
+    QVERIFY2(Meldung.startsWith(QStringLiteral("Die Klasse \"5a\" konnte nicht gespeichert werden!")) &&
+                 Meldung.contains(QStringLiteral("\"Nein\"")),
+             qPrintable(Meldung));
+    QVERIFY(Form->isVisible());
+    QCOMPARE(Form->Filename(), Pfad());
+    QCOMPARE(Form->Edit1->text(), QStringLiteral("5a"));
+    QCOMPARE(Form->Daten.Fach(0).WochenDaten.at(1).Text, QStringLiteral("Lesen\r\n und Schreiben"));
+    QVERIFY(Form->Aktion("MenuDateiSpeichern")->isEnabled());
+    QVERIFY(Fs.Aus());
+    QCOMPARE(DateiInhalt(Pfad()), Vorher);
+    // No piece of the failed save is left beside the class.
+    QCOMPARE(QDir(DatenOrdner()).entryList(QDir::Files), (QStringList{"5a.SGV", "6b.SGV"}));
+    // Once the volume works again, the save goes through.
+    QTest::keyClick(Form->RichEdit1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled() || Form->Daten.Ident(Form->SaveDaten));
+    TDaten Gespeichert;
+    QVERIFY(Gespeichert.LoadFromFile(Pfad(), false));
+    QCOMPARE(Gespeichert.Fach(0).WochenDaten.at(1).Text, QStringLiteral("Lesen\r\n und Schreiben"));
+    Form.reset();
 }
 
 void TstGrenzen::fremdeAenderungBeimSpeichern_data() {
