@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QLocale>
 
+#include <thread>
+
 namespace {
 QString Zeitpunkt(const QDateTime &AZeit) {
     return QLocale(QLocale::German).toString(AZeit, QStringLiteral("d.M.yyyy 'um' HH:mm 'Uhr'"));
@@ -191,14 +193,40 @@ void TForm1::DateiBeobachten() {
 
 void TForm1::ExterneAenderungPruefen() {
     // Only while the user works in the window: coming back to it checks again, so the notice is never missed.
-    if (IsClosing || !FKlasse.HatDatei() || QApplication::activeModalWidget() || !isActiveWindow())
+    if (IsClosing || !FKlasse.HatDatei() || QApplication::activeModalWidget() || !isActiveWindow() || FPruefungLaeuftS)
         return;
+    FPruefungLaeuftS = true;
+    const QString Pfad = FKlasse.Pfad();
+    const quint64 Generation = FKlasse.Generation();
+    const QPointer<TForm1> Fenster(this);
+    std::thread([Fenster, Pfad, Generation] {
+        const std::optional<TDateiStand> Jetzt = TOffeneKlasse::StandLesen(Pfad);
+        QMetaObject::invokeMethod(
+            qApp,
+            [Fenster, Pfad, Generation, Jetzt] {
+                if (Fenster)
+                    Fenster->ExterneAenderungAuswerten(Pfad, Generation, Jetzt);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void TForm1::ExterneAenderungAuswerten(const QString &APfad, quint64 AGeneration,
+                                       const std::optional<TDateiStand> &AJetzt) {
+    FPruefungLaeuftS = false;
+    if (IsClosing || APfad != FKlasse.Pfad() || QApplication::activeModalWidget() || !isActiveWindow())
+        return;
+    // The class was read or saved meanwhile: look again at what the file holds now.
+    if (AGeneration != FKlasse.Generation()) {
+        ExterneAenderungPruefen();
+        return;
+    }
     // A file replaced by another program is watched anew.
-    if (FDateiWaechter && !FDateiWaechter->files().contains(FKlasse.Pfad()) && QFileInfo::exists(FKlasse.Pfad()))
-        FDateiWaechter->addPath(FKlasse.Pfad());
+    if (FDateiWaechter && !FDateiWaechter->files().contains(APfad) && QFileInfo::exists(APfad))
+        FDateiWaechter->addPath(APfad);
     EditInDaten();
     // With unsaved changes the next save asks which version is to stay.
-    if (FKlasse.Geaendert() || !FKlasse.ExternGeaendert())
+    if (FKlasse.Geaendert() || !FKlasse.ExternGeaendert(AJetzt))
         return;
     const int Fach = FFachNr, Eintrag = FEintragNr;
     if (FKlasse.NeuLaden() != TLadeErgebnis::Gelesen)

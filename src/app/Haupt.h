@@ -242,7 +242,11 @@ private:
     bool ExterneAenderungSpeichern(bool AFuerBefehlS);
     // Reads the class file again when another program changed it and the open class has no unsaved changes, and
     // says so (the file watcher, and when the window becomes active).
+    // The file is read on a thread of its own, so that a volume that stops answering never holds up the window; the
+    // answer comes back to ExterneAenderungAuswerten, and no second look starts while one is under way.
     void ExterneAenderungPruefen();
+    void ExterneAenderungAuswerten(const QString &APfad, quint64 AGeneration, const std::optional<TDateiStand> &AJetzt);
+    bool FPruefungLaeuftS = false;
     QFileSystemWatcher *FDateiWaechter = nullptr;
     void DateiBeobachten();
     // Whether the class file APfad may be opened: another program that holds it is named and the user decides.

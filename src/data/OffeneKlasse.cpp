@@ -84,6 +84,7 @@ void TOffeneKlasse::SetPfad(const QString &APfad) {
     if (APfad != FPfad) {
         FStandBekanntS = false;
         FStand = {};
+        ++FGeneration;
     }
     FPfad = APfad;
     if (FSperre && FSperrDatei != FPfad)
@@ -184,6 +185,7 @@ void TOffeneKlasse::Oeffnen(TGeleseneKlasse &&AGelesen, const QString &APfad) {
     SaveDaten.Assign(Daten);
     FStand = AGelesen.Stand;
     FStandBekanntS = true;
+    ++FGeneration;
     SperreNehmen();
 }
 
@@ -193,18 +195,25 @@ void TOffeneKlasse::DateiUebernehmen(const QString &APfad) {
     const std::optional<QByteArray> Inhalt = BytesLesen(APfad, &Grund);
     FStand = Inhalt ? TDateiStand::AusBytes(*Inhalt) : TDateiStand{};
     FStandBekanntS = Inhalt.has_value() || !QFileInfo::exists(APfad);
+    ++FGeneration;
     SperreNehmen();
 }
 
-bool TOffeneKlasse::ExternGeaendert() const {
-    if (!HatDatei() || !FStandBekanntS)
-        return false;
+std::optional<TDateiStand> TOffeneKlasse::StandLesen(const QString &APfad) {
     QString Grund;
-    const std::optional<QByteArray> Inhalt = BytesLesen(FPfad, &Grund);
-    // A file that has gone (or cannot be read now) holds no other version to keep.
+    const std::optional<QByteArray> Inhalt = BytesLesen(APfad, &Grund);
     if (!Inhalt)
-        return false;
-    return TDateiStand::AusBytes(*Inhalt) != FStand;
+        return std::nullopt;
+    return TDateiStand::AusBytes(*Inhalt);
+}
+
+bool TOffeneKlasse::ExternGeaendert(const std::optional<TDateiStand> &AJetzt) const {
+    // A file that has gone (or cannot be read now) holds no other version to keep.
+    return HatDatei() && FStandBekanntS && AJetzt && *AJetzt != FStand;
+}
+
+bool TOffeneKlasse::ExternGeaendert() const {
+    return HatDatei() && FStandBekanntS && ExternGeaendert(StandLesen(FPfad));
 }
 
 TOffeneKlasse::TSpeichern TOffeneKlasse::Schreiben(bool SikS, QString *AGrund) {
@@ -221,6 +230,7 @@ TOffeneKlasse::TSpeichern TOffeneKlasse::Schreiben(bool SikS, QString *AGrund) {
     SaveDaten.Assign(Daten);
     FStand = TDateiStand::AusBytes(Inhalt);
     FStandBekanntS = true;
+    ++FGeneration;
     // A class saved where no lock could be taken before (a folder that came back) gets one now.
     SperreNehmen();
     return TSpeichern::Gespeichert;

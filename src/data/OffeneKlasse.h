@@ -106,6 +106,13 @@ public:
     // Whether the file now holds something else than what was read or written here (also: it appeared where
     // there was none). A file that cannot be read, or has gone, is no such change.
     bool ExternGeaendert() const;
+    // The same split in two, for a look that must not hold up the window (a network share that stops answering):
+    // StandLesen reads the file anywhere, touching nothing of the object; ExternGeaendert(AJetzt) judges what it
+    // found. Generation() changes whenever the recorded state does, so that a late answer can be told from a
+    // current one.
+    static std::optional<TDateiStand> StandLesen(const QString &APfad);
+    bool ExternGeaendert(const std::optional<TDateiStand> &AJetzt) const;
+    quint64 Generation() const { return FGeneration; }
     // Reads the file again as the open class, with no unsaved changes; the class stays as it was when the read
     // fails. AGrund: why a file could not be read, as Lesen gives it.
     TLadeErgebnis NeuLaden(QString *AGrund = nullptr);
@@ -129,5 +136,6 @@ private:
     QString FSperrDatei; // the file whose lock is held
     TDateiStand FStand;  // what FPfad held when it was last read or written here
     bool FStandBekanntS = false;
+    quint64 FGeneration = 0;
     std::unique_ptr<QLockFile> FSperre;
 };

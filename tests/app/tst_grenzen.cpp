@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 using namespace Hauptfixture;
 
@@ -29,6 +31,7 @@ private slots:
     void fremdeAenderungBeimSpeichern_data();
     void fremdeAenderungBeimSpeichern();
     void fremdeAenderungOhneEigeneAenderungen();
+    void haengenderDatentraeger();
     void zweitesProgramm_data();
     void zweitesProgramm();
 
@@ -255,6 +258,38 @@ void TstGrenzen::fremdeAenderungOhneEigeneAenderungen() {
     QCOMPARE(Form->EintragNr(), 2);
     QVERIFY(Form->Daten.Ident(Form->SaveDaten));
     QVERIFY(Form->Daten.Ident(Fremd));
+}
+
+void TstGrenzen::haengenderDatentraeger() {
+    // The network share with the class stops answering. Coming back to the window looks whether another program
+    // changed the file; that look must not hold up the window, whose screen reader would fall silent.
+    if (const QString Warum = Fehlerdateisystem::Unmoeglich(); !Warum.isEmpty())
+        QSKIP(qPrintable(Warum));
+    Fehlerdateisystem::TFehlerDateisystem Fs;
+    QVERIFY2(Fs.Einhaengen().isEmpty(), "the failing file system cannot be mounted");
+    QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/prog")));
+    QVERIFY(QFile::link(Fs.Wurzel().chopped(1), DatenOrdner().chopped(1)));
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    auto Form = Starten();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QVERIFY(Fs.Setzen({Fehlerdateisystem::TFehler::Haengen}, QStringLiteral("5a.SGV*")));
+    // Released in any case, also when the window hangs and this test's thread with it.
+    Fs.FreigebenNach(8000);
+    int Ticks = 0;
+    QTimer Uhr;
+    connect(&Uhr, &QTimer::timeout, [&Ticks] { ++Ticks; });
+    Uhr.start(50);
+    QEvent Aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(Form.get(), &Aktiv);
+    QElapsedTimer Dauer;
+    Dauer.start();
+    QTest::qWait(1500);
+    QVERIFY2(Dauer.elapsed() < 4000 && Ticks >= 15,
+             qPrintable(QStringLiteral("the window stood still: %1 ticks in %2 ms").arg(Ticks).arg(Dauer.elapsed())));
+    QCOMPARE(Form->Edit1->text(), QStringLiteral("5a"));
+    QVERIFY(Fs.Aus());
+    Form.reset();
 }
 
 void TstGrenzen::zweitesProgramm_data() {
