@@ -188,9 +188,10 @@ void TstDatentraeger::scan() {
 }
 
 void TstDatentraeger::sichernUndWiederherstellen() {
-    const QList<qint64> Groessen{0, 1, 65537, 65538, 300000};
+    // The smallest class file and one byte more, one block, one byte more, several blocks.
+    const QList<qint64> Groessen{9, 10, 65537, 65538, 300000};
     for (int Nr = 0; Nr < Groessen.size(); ++Nr)
-        QVERIFY(Schreiben(Daten() + QStringLiteral("k%1.SGV").arg(Nr), Muster(Groessen.at(Nr), Nr)));
+        QVERIFY(Schreiben(Daten() + QStringLiteral("k%1.SGV").arg(Nr), Klassendatei(Groessen.at(Nr), Nr)));
     TSichernForm Form;
     Form.SichernS = true;
     Form.DatenOrdner = Daten();
@@ -212,7 +213,8 @@ void TstDatentraeger::sichernUndWiederherstellen() {
     FStick->Aushaengen();
     QCOMPARE(FStick->Einhaengen(false), QString());
     for (int Nr = 0; Nr < Groessen.size(); ++Nr)
-        QCOMPARE(Lesen(FStick->Wurzel() + QStringLiteral("SgvDaten/k%1.SGV").arg(Nr)), Muster(Groessen.at(Nr), Nr));
+        QCOMPARE(Lesen(FStick->Wurzel() + QStringLiteral("SgvDaten/k%1.SGV").arg(Nr)),
+                 Klassendatei(Groessen.at(Nr), Nr));
 
     // Restore into a data folder whose files have changed since.
     QVERIFY(Schreiben(Daten() + QStringLiteral("k4.SGV"), "geändert"));
@@ -221,7 +223,7 @@ void TstDatentraeger::sichernUndWiederherstellen() {
     QVERIFY(OrdnerVorbereiten(Daten(), Sicherung, false, Lauf.Melder()));
     QVERIFY(CopyDateienOk(Sicherung, Daten(), false, Lauf.Melder()));
     QVERIFY(CheckDateienOk(Sicherung, Daten(), false, Lauf.Melder()));
-    QCOMPARE(Lesen(Daten() + QStringLiteral("k4.SGV")), Muster(300000, 4));
+    QCOMPARE(Lesen(Daten() + QStringLiteral("k4.SGV")), Klassendatei(300000, 4));
     QVERIFY(Lauf.Fehler.isEmpty());
 }
 
@@ -302,7 +304,7 @@ void TstDatentraeger::namenNurInGrossKleinschreibung() {
     QVERIFY(Schreiben(Sicherung + QStringLiteral("5a.SGV"), Muster(3000, 9)));
     QVERIFY(Schreiben(Daten() + QStringLiteral("5a.SGV"), Muster(4000, 1)));
     QVERIFY(Schreiben(Daten() + QStringLiteral("5A.sgv"), Muster(5000, 2)));
-    QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Muster(6000, 3)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Klassendatei(6000, 3)));
 
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
@@ -325,7 +327,7 @@ void TstDatentraeger::namenNurInGrossKleinschreibung() {
     Form.reject();
     QCOMPARE(Inhalt(Sicherung), (QStringList{"5a.SGV", "6b.SGV"}));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("5a.SGV")), Muster(3000, 9));
-    QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Muster(6000, 3));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Klassendatei(6000, 3));
 }
 
 // A stick that stops answering in the middle of a file: the window stays responsive, says after five seconds
@@ -345,10 +347,10 @@ void TstDatentraeger::stockenderStick() {
     });
     const QString Sicherung = FExFat->Wurzel() + QStringLiteral("SgvDaten/");
     QVERIFY(Schreiben(Sicherung + QStringLiteral("b.SGV"), "frühere Sicherung von b"));
-    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Muster(5000, 1)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
     // Large enough that the stop lands inside its copy.
-    QVERIFY(Schreiben(Daten() + QStringLiteral("b.SGV"), Muster(40 * 1024 * 1024, 2)));
-    QVERIFY(Schreiben(Daten() + QStringLiteral("c.SGV"), Muster(6000, 3)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("b.SGV"), Klassendatei(40 * 1024 * 1024, 2)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("c.SGV"), Klassendatei(6000, 3)));
 
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
@@ -403,7 +405,7 @@ void TstDatentraeger::stockenderStick() {
                  },
                  30000),
              qPrintable(Inhalt(Sicherung).join(QLatin1Char(' '))));
-    QCOMPARE(Lesen(Sicherung + QStringLiteral("a.SGV")), Muster(5000, 1));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("a.SGV")), Klassendatei(5000, 1));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), QByteArray("frühere Sicherung von b"));
     // A new run on the same stick goes through, undisturbed by the old one.
     {
@@ -416,7 +418,7 @@ void TstDatentraeger::stockenderStick() {
             QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!").arg(Sicherung)});
     }
     QVERIFY(Form.Gesichert());
-    QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), Muster(40 * 1024 * 1024, 2));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), Klassendatei(40 * 1024 * 1024, 2));
     Form.reject();
 }
 
@@ -427,7 +429,7 @@ void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
         QSKIP(qPrintable(QStringLiteral("no exFAT volume: %1").arg(FExFatFehlt)));
     const pid_t Fuse = FExFat->FuseProzess();
     QVERIFY(Fuse > 0);
-    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Muster(5000, 1)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
     QCOMPARE(::kill(Fuse, SIGSTOP), 0);
