@@ -20,8 +20,8 @@ QByteArray Bytes(const QString &APfad) {
 }
 
 // The backup dialog as the user works it: waits for the scan, runs once, answers the run's message box with OK
-// (its text goes to ATexte) and closes. A helper of its own answers the box; its steps pass over the dialog,
-// which it may see as a window of its own before and after the box.
+// (its text goes to ATexte; a question is answered with Ja) and closes. A helper of its own answers the box; its steps
+// pass over the dialog, which it may see as a window of its own before and after the box.
 TModalHelfer::TSchritt EinLauf(QStringList &ATexte) {
     return [&ATexte](QWidget *AFenster) {
         auto *Dialog = qobject_cast<TSichernForm *>(AFenster);
@@ -33,7 +33,8 @@ TModalHelfer::TSchritt EinLauf(QStringList &ATexte) {
                 Meldung.Dann([&ATexte](QWidget *AModal) {
                     if (auto *Box = qobject_cast<QMessageBox *>(AModal)) {
                         ATexte.append(Box->text());
-                        Box->button(QMessageBox::Ok)->click();
+                        // The question before a restore replaces files is answered with Ja.
+                        Box->button(Box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
                     }
                 });
             Dialog->Button1->click();
@@ -205,9 +206,17 @@ void TstDatensicherung::wiederherstellen_data() {
     QTest::addColumn<int>("FachNr");    // the place afterwards
     QTest::addColumn<int>("EintragNr");
     QTest::addColumn<QStringList>("Texte"); // the message boxes
-    const QString Erfolg = QStringLiteral("Die Datendateien wurden erfolgreich von \"%1SgvDaten/\" wiederhergestellt!");
-    QTest::newRow("gleiche Klasse: die Stelle bleibt") << "gleich" << 2 << 1 << QStringList{Erfolg};
-    QTest::newRow("andere Klasse: erstes Fach, neueste Woche") << "anders" << 1 << 3 << QStringList{Erfolg};
+    // %2: the folder that keeps the replaced class file.
+    const QString Frage =
+        QStringLiteral("Die Wiederherstellung von \"%1SgvDaten/\" ersetzt im Datenordner diese Dateien:"
+                       "\r\n\"5a.SGV\"\r\nDie bisherigen Dateien werden vorher in den Ordner \"%2\" "
+                       "kopiert.\r\nSoll wiederhergestellt werden?");
+    const QString Erfolg =
+        QStringLiteral("Die Datendateien wurden erfolgreich von \"%1SgvDaten/\" wiederhergestellt!\r\n"
+                       "Die Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im Ordner "
+                       "\"%2\": \"5a.SGV\".");
+    QTest::newRow("gleiche Klasse: die Stelle bleibt") << "gleich" << 2 << 1 << QStringList{Frage, Erfolg};
+    QTest::newRow("andere Klasse: erstes Fach, neueste Woche") << "anders" << 1 << 3 << QStringList{Frage, Erfolg};
 }
 
 void TstDatensicherung::wiederherstellen() {
@@ -229,8 +238,9 @@ void TstDatensicherung::wiederherstellen() {
     QTest::keyClick(Form->Edit2, Qt::Key_F3);
     QCOMPARE(Helfer.Offen(), 0);
     QStringList Erwartet;
+    const QString Aufbewahrt = Form->SichernForm()->AufbewahrOrdner();
     for (const QString &Text : Texte)
-        Erwartet.append(Text.arg(Stick()));
+        Erwartet.append(Text.arg(Stick(), Aufbewahrt));
     QCOMPARE(Gezeigt, Erwartet);
 
     QCOMPARE(Bytes(DatenOrdner() + QStringLiteral("5a.SGV")), Bytes(Stick() + QStringLiteral("SgvDaten/5a.SGV")));
@@ -244,6 +254,10 @@ void TstDatensicherung::wiederherstellen() {
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->DateiMenuUpdate();
     QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
+    // The class file the restore replaced is kept in a folder of the data folder.
+    QVERIFY2(Aufbewahrt.startsWith(DatenOrdner() + QStringLiteral("Vor der Wiederherstellung ")),
+             qPrintable(Aufbewahrt));
+    QVERIFY(QFileInfo::exists(Aufbewahrt + QStringLiteral("5a.SGV")));
     // The other class of the folder is untouched.
     QVERIFY(QFileInfo::exists(DatenOrdner() + QStringLiteral("6b.SGV")));
 }

@@ -37,6 +37,7 @@ private slots:
     void vollerDatentraeger();
     void nurLesenMedium();
     void kopieAufDemMedium();
+    void beschaedigteKlasse();
     void namenNurInGrossKleinschreibung();
     void stockenderStick();
     void stickAntwortetVonAnfangAnNicht();
@@ -293,6 +294,56 @@ void TstDatentraeger::kopieAufDemMedium() {
                                                      "Der Vergleichvorgang wird abgebrochen.")
                                           .arg(Daten() + QStringLiteral("synchron.SGV"),
                                                Sicherung + QStringLiteral("synchron.SGV"))});
+}
+
+// A damaged class file in the data folder leaves the stick's last good backup of it as the medium holds it; a
+// restore from that stick then replaces the damaged file, after the question, and keeps it in the data folder.
+void TstDatentraeger::beschaedigteKlasse() {
+    const QString Sicherung = FStick->Wurzel() + QStringLiteral("SgvDaten/");
+    const QByteArray Gut = Klassendatei(70000, 1);
+    const QByteArray Kaputt = Klassendatei(70000, 2).chopped(10);
+    QVERIFY(Schreiben(Sicherung + QStringLiteral("5a.SGV"), Gut));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("5a.SGV"), Kaputt));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Klassendatei(3000, 3)));
+    TSichernForm Form;
+    Form.SichernS = true;
+    Form.DatenOrdner = Daten();
+    Form.LaufwerksQuelle = [this] { return UnsereLaufwerke(); };
+    Form.show();
+    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QCOMPARE(Form.AuswahlWurzel(), FStick->Wurzel());
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Ok);
+        Form.Button1->click();
+        QVERIFY(LaufAbwarten(Form));
+        QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QVERIFY2(Helfer.Texte.value(0).contains(QStringLiteral("\"5a.SGV\" (die Datei ist beschädigt)")),
+                 qPrintable(Helfer.Texte.value(0)));
+    }
+    QVERIFY(!Form.Gesichert());
+    Form.reject();
+    FStick->Aushaengen();
+    QCOMPARE(FStick->Einhaengen(false), QString());
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("5a.SGV")), Gut);
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Klassendatei(3000, 3));
+
+    Form.SichernS = false;
+    Form.show();
+    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QCOMPARE(Form.AuswahlWurzel(), FStick->Wurzel());
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Ok);
+        Form.Button1->click();
+        QVERIFY(LaufAbwarten(Form));
+        QCOMPARE(Helfer.Symbole, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::Information}));
+        QVERIFY2(Helfer.Texte.value(1).contains(Form.AufbewahrOrdner()), qPrintable(Helfer.Texte.value(1)));
+    }
+    QCOMPARE(Lesen(Daten() + QStringLiteral("5a.SGV")), Gut);
+    QCOMPARE(Lesen(Form.AufbewahrOrdner() + QStringLiteral("5a.SGV")), Kaputt);
+    QCOMPARE(Lesen(Form.AufbewahrOrdner() + QStringLiteral("6b.SGV")), Klassendatei(3000, 3));
+    Form.reject();
 }
 
 // On an exFAT stick "5a.SGV" and "5A.sgv" are one file. The backup finds such names before it copies, leaves
