@@ -222,6 +222,12 @@ QString MeldungNamensgleiche(const QList<QStringList> &AGruppen, const QString &
         .arg(Zeilen.join(QStringLiteral("\r\n")), Anzeige(ADatenOrdner));
 }
 
+bool DateienGleich(const QString &APfad1, const QString &APfad2) {
+    std::vector<char> Puffer1(static_cast<std::size_t>(BlockGroesse));
+    std::vector<char> Puffer2(static_cast<std::size_t>(BlockGroesse));
+    return DateienGleichOk(APfad1, APfad2, Puffer1, Puffer2, {});
+}
+
 QString NichtLesbarGrund(const QString &APfad, bool SichernS) {
     TDaten Probe;
     const QString Datei = SichernS ? QStringLiteral("die Datei") : QStringLiteral("die Sicherung auf dem Laufwerk");

@@ -39,6 +39,9 @@ QList<QStringList> Namensgleiche(const QString &AOrdner);
 // Tells which files of AGruppen were left out of a backup and why, for the data folder ADatenOrdner.
 QString MeldungNamensgleiche(const QList<QStringList> &AGruppen, const QString &ADatenOrdner);
 
+// Whether the files APfad1 and APfad2 can be read and hold the same bytes.
+bool DateienGleich(const QString &APfad1, const QString &APfad2);
+
 // Why the file APfad may not take the place of a class file, in plain German and in lower case ("die Datei ist
 // beschädigt"); empty when the class file reader reads it whole. SichernS: APfad is in the data folder (back
 // up), else it is the backup on the volume (restore).

@@ -100,11 +100,12 @@ TLaufErgebnis SicherungLaufen(const TLaufAuftrag &AAuftrag, TKopierMelder AMelde
         AUmfang(2 * Kopieren::DatendateienGroesse(O1, Auslassen));
 
     if (!SichernS) {
-        // What the restore replaces in the data folder, and which of it was saved after its backup was made.
+        // What the restore replaces in the data folder, and which of it was saved after its backup was made. A
+        // file that already holds its backup's bytes loses nothing: it is copied, but neither named nor kept.
         QStringList Neuer;
         for (const QString &Name : std::as_const(Namen)) {
             const QFileInfo Hier(O2 + Name);
-            if (!Hier.isFile())
+            if (!Hier.isFile() || Kopieren::DateienGleich(O1 + Name, O2 + Name))
                 continue;
             Ergebnis.Ersetzt.append(Name);
             if (Hier.lastModified() > QFileInfo(O1 + Name).lastModified())

@@ -44,10 +44,10 @@ struct TLaufErgebnis {
 
 // The run on the calling thread. Every class file of the source is read with the class file reader first; one
 // that does not read is left out, its target stays, and the log and the final message say which and why.
-// A restore that would replace files of the data folder asks first through the reporter's Frage (no Frage is
-// Nein), naming them and those newer than their backup, and keeps them in a subfolder of the data folder
-// before anything is copied. Before the files are read it reports the names it means to copy through ADateien;
-// their bytes, copying and comparing counted, through AUmfang; the folder of the kept files through
+// A restore that would replace files of the data folder with other bytes asks first through the reporter's
+// Frage (no Frage is Nein), naming them and those newer than their backup, and keeps them in a subfolder of the
+// data folder before anything is copied. Before the files are read it reports the names it means to copy through
+// ADateien; their bytes, copying and comparing counted, through AUmfang; the folder of the kept files through
 // AAufbewahrt.
 TLaufErgebnis SicherungLaufen(const TLaufAuftrag &AAuftrag, TKopierMelder AMelder,
                               const std::function<void(const QStringList &)> &ADateien = {},

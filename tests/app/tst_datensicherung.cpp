@@ -211,12 +211,14 @@ void TstDatensicherung::wiederherstellen_data() {
         QStringLiteral("Die Wiederherstellung von \"%1SgvDaten/\" ersetzt im Datenordner diese Dateien:"
                        "\r\n\"5a.SGV\"\r\nDie bisherigen Dateien werden vorher in den Ordner \"%2\" "
                        "kopiert.\r\nSoll wiederhergestellt werden?");
-    const QString Erfolg =
-        QStringLiteral("Die Datendateien wurden erfolgreich von \"%1SgvDaten/\" wiederhergestellt!\r\n"
-                       "Die Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im Ordner "
-                       "\"%2\": \"5a.SGV\".");
-    QTest::newRow("gleiche Klasse: die Stelle bleibt") << "gleich" << 2 << 1 << QStringList{Frage, Erfolg};
-    QTest::newRow("andere Klasse: erstes Fach, neueste Woche") << "anders" << 1 << 3 << QStringList{Frage, Erfolg};
+    const QString Erfolg = QStringLiteral("Die Datendateien wurden erfolgreich von \"%1SgvDaten/\" wiederhergestellt!");
+    const QString Aufbewahrt =
+        QStringLiteral("\r\nDie Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im "
+                       "Ordner \"%2\": \"5a.SGV\".");
+    // The same bytes replace nothing: no question, nothing kept.
+    QTest::newRow("gleiche Klasse: die Stelle bleibt") << "gleich" << 2 << 1 << QStringList{Erfolg};
+    QTest::newRow("andere Klasse: erstes Fach, neueste Woche")
+        << "anders" << 1 << 3 << QStringList{Frage, Erfolg + Aufbewahrt};
 }
 
 void TstDatensicherung::wiederherstellen() {
@@ -232,6 +234,7 @@ void TstDatensicherung::wiederherstellen() {
                                           {"Deutsch", {{Maerz9, "Schreiben"}}}});
     QVERIFY(AufStick.SaveToFile(Stick() + QStringLiteral("SgvDaten/5a.SGV")));
 
+    const QByteArray Vorher = Bytes(DatenOrdner() + QStringLiteral("5a.SGV"));
     TModalHelfer Helfer;
     QStringList Gezeigt;
     Helfer.Dann(EinLauf(Gezeigt));
@@ -255,9 +258,13 @@ void TstDatensicherung::wiederherstellen() {
     Form->DateiMenuUpdate();
     QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
     // The class file the restore replaced is kept in a folder of the data folder.
-    QVERIFY2(Aufbewahrt.startsWith(DatenOrdner() + QStringLiteral("Vor der Wiederherstellung ")),
-             qPrintable(Aufbewahrt));
-    QVERIFY(QFileInfo::exists(Aufbewahrt + QStringLiteral("5a.SGV")));
+    if (Texte.size() > 1) {
+        QVERIFY2(Aufbewahrt.startsWith(DatenOrdner() + QStringLiteral("Vor der Wiederherstellung ")),
+                 qPrintable(Aufbewahrt));
+        QCOMPARE(Bytes(Aufbewahrt + QStringLiteral("5a.SGV")), Vorher);
+    } else {
+        QCOMPARE(Aufbewahrt, QString());
+    }
     // The other class of the folder is untouched.
     QVERIFY(QFileInfo::exists(DatenOrdner() + QStringLiteral("6b.SGV")));
 }

@@ -507,6 +507,10 @@ void TstSichern::pruefen_data() {
         << false << QStringList{"5a.SGV=gut2"} << QStringList{"5a.SGV=kaputt"} << "Ja"
         << QStringList{Frage + "\"5a.SGV\"\r\n" + Kopieren, Erfolg + Liegen + "\"5a.SGV\"."}
         << QStringList{"5a.SGV=gut2"} << QStringList{"5a.SGV=kaputt"};
+    QTest::newRow("wiederherstellen: eine unveraenderte Klasse wird weder genannt noch aufbewahrt")
+        << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut2!", "6b.SGV=gut1"} << "Ja"
+        << QStringList{Frage + "\"6b.SGV\"\r\n" + Kopieren, Erfolg + Liegen + "\"6b.SGV\"."}
+        << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"6b.SGV=gut1"};
     QTest::newRow("wiederherstellen: nur neue Klassen, keine Frage")
         << false << QStringList{"5a.SGV=gut2"} << QStringList{"6b.SGV=gut1"} << ""
         << QStringList{"Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!"}
