@@ -62,6 +62,7 @@ private slots:
     void wiederherstellen();
     void pruefen_data();
     void pruefen();
+    void frageOhneStillemeldung();
     void pruefungGescheitert();
     void kopierFehler();
     void datenordnerIstSicherungsordner();
@@ -628,6 +629,34 @@ void TstSichern::pruefen() {
             Lesbar += Datei.contains(QStringLiteral("=gut")) ? 1 : 0;
         QCOMPARE(int(KlassenListe(Daten).size()), Lesbar);
     }
+    Form.reject();
+}
+
+// The run waits for the teacher's answer, not for the volume: a question left open for longer than the watch's
+// five seconds does not make the log say that the volume does not answer.
+void TstSichern::frageOhneStillemeldung() {
+    TSichernForm Form;
+    Einfach(Form, false);
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Klassendatei(100, 2)));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Klassendatei(100, 1)));
+    QVERIFY(Zeigen(Form));
+    TModalHelfer Helfer;
+    Helfer.Dann([&Helfer](QWidget *AFenster) {
+        auto *Box = qobject_cast<QMessageBox *>(AFenster);
+        QVERIFY(Box);
+        Helfer.Texte.append(Box->text());
+        QTest::qWait(6500);
+        Box->button(QMessageBox::Yes)->click();
+    });
+    Helfer.Antwort(QMessageBox::Ok);
+    Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
+    QCOMPARE(Helfer.Texte.size(), 2);
+    QVERIFY2(Helfer.Texte.at(1).startsWith(QStringLiteral("Die Datendateien wurden erfolgreich")),
+             qPrintable(Helfer.Texte.at(1)));
+    QVERIFY2(!Form.RichEdit1->toPlainText().contains(QStringLiteral("antwortet")),
+             qPrintable(Form.RichEdit1->toPlainText()));
+    QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Klassendatei(100, 2));
     Form.reject();
 }
 
