@@ -120,6 +120,11 @@ TLaufErgebnis SicherungLaufen(const TLaufAuftrag &AAuftrag, TKopierMelder AMelde
                                                "wie sie waren."));
                 return Ergebnis;
             }
+            // A stop asked for while the question was open leaves the data folder without a new folder.
+            if (AbbruchS()) {
+                Ergebnis.AbgebrochenS = true;
+                return Ergebnis;
+            }
             if (!Kopieren::AufbewahrenOk(O2, Ordner, Ergebnis.Ersetzt, AMelder))
                 return Ergebnis;
             Ergebnis.Aufbewahrt = O2 + Ordner + QLatin1Char('/');

@@ -63,6 +63,8 @@ private slots:
     void pruefen_data();
     void pruefen();
     void frageOhneStillemeldung();
+    void abbruchBeimWiederherstellen_data();
+    void abbruchBeimWiederherstellen();
     void pruefungGescheitert();
     void kopierFehler();
     void datenordnerIstSicherungsordner();
@@ -657,6 +659,60 @@ void TstSichern::frageOhneStillemeldung() {
     QVERIFY2(!Form.RichEdit1->toPlainText().contains(QStringLiteral("antwortet")),
              qPrintable(Form.RichEdit1->toPlainText()));
     QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Klassendatei(100, 2));
+    Form.reject();
+}
+
+void TstSichern::abbruchBeimWiederherstellen_data() {
+    QTest::addColumn<bool>("GleichS"); // the stop comes with the Ja, else once the copy has begun
+    QTest::newRow("gleich nach Ja") << true;
+    QTest::newRow("beim Kopieren") << false;
+}
+
+// A restore stopped after the question: stopped before the files are kept, it keeps none and leaves no folder;
+// stopped later, its final message, whatever it says of the copy, names the folder that keeps the replaced file.
+void TstSichern::abbruchBeimWiederherstellen() {
+    QFETCH(bool, GleichS);
+    TSichernForm Form;
+    Einfach(Form, false);
+    const QByteArray Neu = Klassendatei(40 * 65537 + 11, 2);
+    const QByteArray Alt = Klassendatei(500, 1);
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Neu));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Alt));
+    QVERIFY(Zeigen(Form));
+    TModalHelfer Helfer;
+    Helfer.Dann([&Helfer, &Form, GleichS](QWidget *AFenster) {
+        auto *Box = qobject_cast<QMessageBox *>(AFenster);
+        QVERIFY(Box);
+        Helfer.Texte.append(Box->text());
+        Box->button(QMessageBox::Yes)->click();
+        if (GleichS)
+            Form.Button3->click();
+    });
+    Helfer.Antwort(QMessageBox::Ok);
+    if (!GleichS)
+        QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&Form] {
+            if (Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: ")))
+                Form.Abbrechen();
+        });
+    Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
+    QCOMPARE(Helfer.Texte.size(), 2);
+    const QString Text = Helfer.Texte.at(1);
+    if (GleichS) {
+        QCOMPARE(Text,
+                 QStringLiteral("Die Wiederherstellung wurde abgebrochen.\r\nEs wurde keine Datei "
+                                "wiederhergestellt.\r\nNicht wiederhergestellt wurden: \"5a.SGV\". Sie bleiben im "
+                                "Datenordner, wie sie waren."));
+        QCOMPARE(Form.AufbewahrOrdner(), QString());
+        QCOMPARE(QDir(W(QStringLiteral("daten"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Alt);
+    } else {
+        QVERIFY2(!Form.AufbewahrOrdner().isEmpty(), qPrintable(Text));
+        QVERIFY2(Text.contains(QStringLiteral("im Ordner \"%1\"").arg(Form.AufbewahrOrdner())), qPrintable(Text));
+        QCOMPARE(Lesen(Form.AufbewahrOrdner() + QStringLiteral("5a.SGV")), Alt);
+        const QByteArray Jetzt = Lesen(W(QStringLiteral("daten/5a.SGV")));
+        QVERIFY(Jetzt == Alt || Jetzt == Neu);
+    }
     Form.reject();
 }
 
