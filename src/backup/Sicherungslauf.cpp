@@ -13,10 +13,31 @@ QString Zitiert(const QStringList &ANamen) {
     return Liste.join(QStringLiteral(", "));
 }
 
-// Where the files a restore replaced are kept, as the final message says it.
-QString AufbewahrtText(const QString &AOrdner, const QStringList &ANamen) {
-    return QStringLiteral("Die Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im Ordner \"%1\": %2.")
+// Where the files a restore replaced are kept, as the final message says it; FertigS: the run replaced them all.
+QString AufbewahrtText(const QString &AOrdner, const QStringList &ANamen, bool FertigS) {
+    return (FertigS ? QStringLiteral("Die Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im Ordner "
+                                     "\"%1\": %2.")
+                    : QStringLiteral("Die Dateien, die ersetzt werden sollten, liegen so, wie sie vorher waren, im "
+                                     "Ordner \"%1\": %2."))
         .arg(QDir::toNativeSeparators(AOrdner), Zitiert(ANamen));
+}
+
+// The final message of a run that left out the files AGruende names (each "name (reason)") and copied ANamen.
+QString AusgelassenText(bool SichernS, const QString &AOrt, const QStringList &ANamen, const QStringList &AGruende) {
+    QStringList Zeilen;
+    if (SichernS)
+        Zeilen.append(ANamen.isEmpty() ? QStringLiteral("Es wurde keine Datei in \"%1\" gesichert.").arg(AOrt)
+                                       : QStringLiteral("Gesichert in \"%1\" wurden: %2.").arg(AOrt, Zitiert(ANamen)));
+    else
+        Zeilen.append(ANamen.isEmpty()
+                          ? QStringLiteral("Es wurde keine Datei von \"%1\" wiederhergestellt.").arg(AOrt)
+                          : QStringLiteral("Wiederhergestellt von \"%1\" wurden: %2.").arg(AOrt, Zitiert(ANamen)));
+    Zeilen.append(SichernS ? QStringLiteral("Nicht gesichert wurden:")
+                           : QStringLiteral("Nicht wiederhergestellt wurden:"));
+    Zeilen += AGruende;
+    Zeilen.append(SichernS ? QStringLiteral("Von ihnen bleibt auf dem Laufwerk die frühere Sicherung, wo es eine gab.")
+                           : QStringLiteral("Sie bleiben im Datenordner, wie sie waren."));
+    return Zeilen.join(QStringLiteral("\r\n"));
 }
 
 // The question before a restore replaces files of the data folder.
@@ -135,41 +156,28 @@ TLaufErgebnis SicherungLaufen(const TLaufAuftrag &AAuftrag, TKopierMelder AMelde
 
     const bool GutS = CopyDateienOk(O1, O2, SichernS, AMelder, Auslassen, true) &&
                       CheckDateienOk(O1, O2, SichernS, AMelder, Auslassen);
-    const QString Aufbewahrt =
-        Ergebnis.Aufbewahrt.isEmpty() ? QString() : AufbewahrtText(Ergebnis.Aufbewahrt, Ergebnis.Ersetzt);
+    const auto Aufbewahrt = [&Ergebnis](bool FertigS) {
+        return Ergebnis.Aufbewahrt.isEmpty()
+                   ? QString()
+                   : QStringLiteral("\r\n") + AufbewahrtText(Ergebnis.Aufbewahrt, Ergebnis.Ersetzt, FertigS);
+    };
     // A run that ended without a fault was done, however late a stop came; one that reported its fault keeps it.
     if (!GutS && Ergebnis.Meldungen.isEmpty() && AbbruchS()) {
         Ergebnis.AbgebrochenS = true;
         return Ergebnis;
     }
     if (!GutS) {
-        // The error box also says where the replaced files are kept.
-        if (!Aufbewahrt.isEmpty() && !Ergebnis.Meldungen.isEmpty())
-            Ergebnis.Meldungen.last().Text += QStringLiteral("\r\n") + Aufbewahrt;
+        // The error box also says where the files are kept that the restore was to replace.
+        if (!Ergebnis.Meldungen.isEmpty())
+            Ergebnis.Meldungen.last().Text += Aufbewahrt(false);
         return Ergebnis;
     }
     const QString Ort = QDir::toNativeSeparators(Sicherung);
     if (!Ergebnis.Ausgelassen.isEmpty()) {
-        QStringList Zeilen;
-        if (SichernS)
-            Zeilen.append(Namen.isEmpty() ? QStringLiteral("Es wurde keine Datei in \"%1\" gesichert.").arg(Ort)
-                                          : QStringLiteral("Gesichert in \"%1\" wurden: %2.").arg(Ort, Zitiert(Namen)));
-        else
-            Zeilen.append(Namen.isEmpty()
-                              ? QStringLiteral("Es wurde keine Datei von \"%1\" wiederhergestellt.").arg(Ort)
-                              : QStringLiteral("Wiederhergestellt von \"%1\" wurden: %2.").arg(Ort, Zitiert(Namen)));
-        Zeilen.append(SichernS ? QStringLiteral("Nicht gesichert wurden:")
-                               : QStringLiteral("Nicht wiederhergestellt "
-                                                "wurden:"));
-        Zeilen += Gruende;
-        Zeilen.append(SichernS ? QStringLiteral("Von ihnen bleibt auf dem Laufwerk die frühere Sicherung, wo es eine "
-                                                "gab.")
-                               : QStringLiteral("Sie bleiben im Datenordner, wie sie waren."));
+        QString Text = AusgelassenText(SichernS, Ort, Namen, Gruende);
         if (!Gleiche.isEmpty())
-            Zeilen.append(Kopieren::MeldungNamensgleiche(Gleiche, AAuftrag.DatenOrdner));
-        if (!Aufbewahrt.isEmpty())
-            Zeilen.append(Aufbewahrt);
-        Ergebnis.Meldungen.append({TMeldungsArt::Warnung, Zeilen.join(QStringLiteral("\r\n"))});
+            Text += QStringLiteral("\r\n") + Kopieren::MeldungNamensgleiche(Gleiche, AAuftrag.DatenOrdner);
+        Ergebnis.Meldungen.append({TMeldungsArt::Warnung, Text + Aufbewahrt(true)});
     } else if (!Gleiche.isEmpty()) {
         const bool AndereS = !Namen.isEmpty();
         Ergebnis.Meldungen.append(
@@ -179,12 +187,10 @@ TLaufErgebnis SicherungLaufen(const TLaufAuftrag &AAuftrag, TKopierMelder AMelde
                  QStringLiteral("\r\n") + Kopieren::MeldungNamensgleiche(Gleiche, AAuftrag.DatenOrdner)});
     } else {
         Ergebnis.GesichertS = SichernS;
-        QString Text =
+        const QString Text =
             SichernS ? QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!").arg(Ort)
                      : QStringLiteral("Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!").arg(Ort);
-        if (!Aufbewahrt.isEmpty())
-            Text += QStringLiteral("\r\n") + Aufbewahrt;
-        Ergebnis.Meldungen.append({TMeldungsArt::Hinweis, Text});
+        Ergebnis.Meldungen.append({TMeldungsArt::Hinweis, Text + Aufbewahrt(true)});
     }
     return Ergebnis;
 }

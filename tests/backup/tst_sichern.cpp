@@ -434,7 +434,8 @@ void TstSichern::pruefen_data() {
     QTest::addColumn<QStringList>("Nachher"); // the target's class files afterwards
     QTest::addColumn<QStringList>("Kopien");  // the kept files afterwards
     // Kinds: gutN a class file, kaputt one that ends inside a field, fremd another format, leer an empty file,
-    // link a link to no file; "!" after a data folder's file: saved after its backup was made.
+    // link a link to no file, ordner a folder of that name that holds a file; "!" after a data folder's file:
+    // saved after its backup was made. In the texts %3 is the data folder.
 
     const QString Bleibt = QStringLiteral("Von ihnen bleibt auf dem Laufwerk die frühere Sicherung, wo es eine gab.");
     const QString BleibenHier = QStringLiteral("Sie bleiben im Datenordner, wie sie waren.");
@@ -514,6 +515,13 @@ void TstSichern::pruefen_data() {
         << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut2!", "6b.SGV=gut1"} << "Ja"
         << QStringList{Frage + "\"6b.SGV\"\r\n" + Kopieren, Erfolg + Liegen + "\"6b.SGV\"."}
         << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"6b.SGV=gut1"};
+    QTest::newRow("wiederherstellen: ein Kopierfehler nennt die aufbewahrten Dateien")
+        << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut1", "6b.SGV=ordner"} << "Ja"
+        << QStringList{Frage + "\"5a.SGV\"\r\n" + Kopieren,
+                       "Fehler beim Kopieren der Datei \"%16b.SGV\" nach \"%3\"!\r\nDer Kopiervorgang wird "
+                       "abgebrochen.\r\nDie Dateien, die ersetzt werden sollten, liegen so, wie sie vorher waren, im "
+                       "Ordner \"%2\": \"5a.SGV\"."}
+        << QStringList{"5a.SGV=gut2"} << QStringList{"5a.SGV=gut1"};
     QTest::newRow("wiederherstellen: nur neue Klassen, keine Frage")
         << false << QStringList{"5a.SGV=gut2"} << QStringList{"6b.SGV=gut1"} << ""
         << QStringList{"Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!"}
@@ -540,6 +548,10 @@ void TstSichern::pruefen() {
             QString Art = Datei.section(QLatin1Char('='), 1);
             const bool NeuerS = Art.endsWith(QLatin1Char('!'));
             Art.remove(QLatin1Char('!'));
+            if (Art == QLatin1String("ordner")) {
+                QVERIFY(Schreiben(AOrdner + Name + QStringLiteral("/im Weg"), "x"));
+                continue;
+            }
             if (Art == QLatin1String("link")) {
                 QVERIFY(QDir().mkpath(AOrdner));
                 QVERIFY(QFile::link(AOrdner + QStringLiteral("weg"), AOrdner + Name));
@@ -594,11 +606,15 @@ void TstSichern::pruefen() {
     }
     QStringList Erwartet;
     for (const QString &Text : std::as_const(Texte))
-        Erwartet.append(QString(Text).replace(QStringLiteral("%1"), Stick).replace(QStringLiteral("%2"), Aufbewahrt));
+        Erwartet.append(QString(Text)
+                            .replace(QStringLiteral("%1"), Stick)
+                            .replace(QStringLiteral("%2"), Aufbewahrt)
+                            .replace(QStringLiteral("%3"), Daten));
     QCOMPARE(Helfer.Texte, Erwartet);
     QCOMPARE(Helfer.Symbole.value(0), Antwort.isEmpty() ? Helfer.Symbole.value(0) : QMessageBox::Question);
-    QCOMPARE(Helfer.Symbole.last(),
-             Texte.last().contains(QStringLiteral("Nicht ")) ? QMessageBox::Warning : QMessageBox::Information);
+    QCOMPARE(Helfer.Symbole.last(), Texte.last().startsWith(QStringLiteral("Fehler")) ? QMessageBox::Critical
+                                    : Texte.last().contains(QStringLiteral("Nicht ")) ? QMessageBox::Warning
+                                                                                      : QMessageBox::Information);
 
     // The target holds exactly these class files, byte for byte.
     QStringList Namen;
@@ -611,7 +627,8 @@ void TstSichern::pruefen() {
 
     // The kept copies, byte for byte and with the time of their last save, in the folder the message names, and
     // never listed as classes.
-    const QStringList Ordner = QDir(Daten).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList Ordner =
+        QDir(Daten).entryList({QStringLiteral("Vor der Wiederherstellung*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(Form.AufbewahrOrdner(), Kopien.isEmpty() ? QString() : Aufbewahrt);
     if (Kopien.isEmpty()) {
         QCOMPARE(Ordner, QStringList());
