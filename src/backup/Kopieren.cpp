@@ -82,7 +82,7 @@ std::filesystem::path FsPfad(const QString &APfad) {
 #endif
 }
 
-// A copy is read and compared as the medium holds it, not as the page cache remembers it: its cached pages, clean
+// The copy is compared as the medium holds it, not as the page cache remembers it: its cached pages, clean
 // after the sync, are dropped first.
 void CacheVerwerfen(QFile &ADatei) {
 #ifdef Q_OS_LINUX
@@ -121,8 +121,8 @@ bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const Q
     if (!Ziel.flush() || !AufMediumOk(static_cast<int>(Ziel.handle())) || !Ziel.setPermissions(Normal))
         return false;
     // Only a class that reads whole takes the old file's place: the source may have changed since it was read.
+    // The reader checks the bytes written; that the medium holds them is what the comparison checks.
     if (KlassenS) {
-        CacheVerwerfen(Ziel);
         TDaten Probe;
         if (!Ziel.seek(0) || KlasseLesen(Ziel, Probe) != TLadeErgebnis::Gelesen)
             return false;

@@ -342,7 +342,8 @@ void TstDatentraeger::beschaedigteKlasse() {
     }
     QCOMPARE(Lesen(Daten() + QStringLiteral("5a.SGV")), Gut);
     QCOMPARE(Lesen(Form.AufbewahrOrdner() + QStringLiteral("5a.SGV")), Kaputt);
-    QCOMPARE(Lesen(Form.AufbewahrOrdner() + QStringLiteral("6b.SGV")), Klassendatei(3000, 3));
+    // 6b.SGV already holds its backup's bytes: nothing of it is lost, so it is not kept.
+    QCOMPARE(Inhalt(Form.AufbewahrOrdner()), QStringList{QStringLiteral("5a.SGV")});
     Form.reject();
 }
 
