@@ -38,6 +38,7 @@ private slots:
     void nurLesenMedium();
     void kopieAufDemMedium();
     void beschaedigteKlasse();
+    void aufbewahrtAufDemMedium();
     void namenNurInGrossKleinschreibung();
     void stockenderStick();
     void stickAntwortetVonAnfangAnNicht();
@@ -345,6 +346,29 @@ void TstDatentraeger::beschaedigteKlasse() {
     // 6b.SGV already holds its backup's bytes: nothing of it is lost, so it is not kept.
     QCOMPARE(Inhalt(Form.AufbewahrOrdner()), QStringList{QStringLiteral("5a.SGV")});
     Form.reject();
+}
+
+// A restore keeps the files it replaces on the medium before it replaces any: right after keeping, while the
+// volume is still mounted, the image holds the kept folder's entry in the data folder and a second entry of the
+// file's name, the kept copy's. The data folder lies on the ext2 stick for this.
+void TstDatentraeger::aufbewahrtAufDemMedium() {
+    const QString DatenAufStick = FStick->Wurzel() + QStringLiteral("daten/");
+    const auto Aufraeumen = qScopeGuard([&DatenAufStick] { QDir(DatenAufStick).removeRecursively(); });
+    QVERIFY(Schreiben(DatenAufStick + QStringLiteral("aufbewahrt.SGV"), Klassendatei(3000, 5)));
+    FStick->Aushaengen();
+    QCOMPARE(FStick->Einhaengen(false), QString());
+    const QByteArray Eintrag = QByteArray("\x0e\x01", 2) + "aufbewahrt.SGV";
+    QCOMPARE(Lesen(FStick->Bild()).count(Eintrag), 1);
+
+    const QString Name = QStringLiteral("Vor der Wiederherstellung 2026-12-13 15-30");
+    TProtokoll Lauf;
+    QVERIFY(Kopieren::AufbewahrenOk(DatenAufStick, Name, {QStringLiteral("aufbewahrt.SGV")}, Lauf.Melder()));
+    const QByteArray Bild = Lesen(FStick->Bild());
+    // An ext2 folder entry: the name's length, kind 2 (a folder), the name.
+    const QByteArray Ordner = QByteArray(1, static_cast<char>(Name.size())) + '\x02' + Name.toLatin1();
+    QVERIFY2(Bild.contains(Ordner), "the kept folder is not on the medium yet");
+    QCOMPARE(Bild.count(Eintrag), 2);
+    QCOMPARE(Lesen(DatenAufStick + Name + QStringLiteral("/aufbewahrt.SGV")), Klassendatei(3000, 5));
 }
 
 // On an exFAT stick "5a.SGV" and "5A.sgv" are one file. The backup finds such names before it copies, leaves
