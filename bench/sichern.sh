@@ -39,4 +39,9 @@ for art, text in (("Klein", "200 Dateien zu 100 KB"), ("Gross", "eine Datei zu 5
         print(f"  Sichern/cp+cmp, {text}: {v:.2f}{'  (über 1,5)' if v > 1.5 else ''}")
     else:
         print(f"  Sichern/cp+cmp, {text}: fehlt")
+z, n, k = "BM_LaufKlassen", "BM_CpCmpKlassen", "BM_SichernKlassen"
+if z in median and n in median and k in median:
+    print(f"  Ganzer Lauf mit Klassenprüfung/cp+cmp, 200 Klassendateien zu 100 KB: {median[z] / median[n]:.2f}"
+          f"{'  (über 1,5)' if median[z] / median[n] > 1.5 else ''}")
+    print(f"  Ganzer Lauf/nur Kopieren und Vergleichen, dieselben Dateien: {median[z] / median[k]:.2f}")
 PY

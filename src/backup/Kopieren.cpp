@@ -1,6 +1,7 @@
 #include "backup/Kopieren.h"
 
 #include "data/Dateischreiber.h"
+#include "data/Klassendatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,8 +82,18 @@ std::filesystem::path FsPfad(const QString &APfad) {
 #endif
 }
 
+// The copy is compared as the medium holds it, not as the page cache remembers it: its cached pages, clean
+// after the sync, are dropped first.
+void CacheVerwerfen(QFile &ADatei) {
+#ifdef Q_OS_LINUX
+    ::posix_fadvise(static_cast<int>(ADatei.handle()), 0, 0, POSIX_FADV_DONTNEED);
+#else
+    Q_UNUSED(ADatei);
+#endif
+}
+
 bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const QString &AName,
-                     std::vector<char> &APuffer, const TKopierMelder &AMelder) {
+                     std::vector<char> &APuffer, const TKopierMelder &AMelder, bool KlassenS) {
     const QString ZielPfad = AZielOrdner + AName;
     // A write-protected copy from an earlier run is replaced like any other.
     QFile::setPermissions(ZielPfad, Normal);
@@ -109,6 +120,13 @@ bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const Q
     // the new copy whole, and "erfolgreich" is never said of bytes still waiting in memory.
     if (!Ziel.flush() || !AufMediumOk(static_cast<int>(Ziel.handle())) || !Ziel.setPermissions(Normal))
         return false;
+    // Only a class that reads whole takes the old file's place: the source may have changed since it was read.
+    // The reader checks the bytes written; that the medium holds them is what the comparison checks.
+    if (KlassenS) {
+        TDaten Probe;
+        if (!Ziel.seek(0) || KlasseLesen(Ziel, Probe) != TLadeErgebnis::Gelesen)
+            return false;
+    }
     // A stop asked for while the medium took its time: the previous copy stays, as the user was told.
     if (Abbruch(AMelder))
         return false;
@@ -121,16 +139,6 @@ bool DateiKopierenOk(const QString &AQuelle, const QString &AZielOrdner, const Q
         return false;
     Ziel.setAutoRemove(false);
     return OrdnerAufMediumOk(AZielOrdner);
-}
-
-// The copy is compared as the medium holds it, not as the page cache remembers it: its cached pages, clean
-// after the sync, are dropped first.
-void CacheVerwerfen(QFile &ADatei) {
-#ifdef Q_OS_LINUX
-    ::posix_fadvise(static_cast<int>(ADatei.handle()), 0, 0, POSIX_FADV_DONTNEED);
-#else
-    Q_UNUSED(ADatei);
-#endif
 }
 
 bool DateienGleichOk(const QString &APfad1, const QString &APfad2, std::vector<char> &APuffer1,
@@ -213,6 +221,84 @@ QString MeldungNamensgleiche(const QList<QStringList> &AGruppen, const QString &
                           "und sichern Sie dann erneut.")
         .arg(Zeilen.join(QStringLiteral("\r\n")), Anzeige(ADatenOrdner));
 }
+
+bool DateienGleich(const QString &APfad1, const QString &APfad2) {
+    std::vector<char> Puffer1(static_cast<std::size_t>(BlockGroesse));
+    std::vector<char> Puffer2(static_cast<std::size_t>(BlockGroesse));
+    return DateienGleichOk(APfad1, APfad2, Puffer1, Puffer2, {});
+}
+
+QString NichtLesbarGrund(const QString &APfad, bool SichernS) {
+    TDaten Probe;
+    const QString Datei = SichernS ? QStringLiteral("die Datei") : QStringLiteral("die Sicherung auf dem Laufwerk");
+    switch (KlasseLaden(APfad, Probe)) {
+    case TLadeErgebnis::Gelesen:
+        return {};
+    case TLadeErgebnis::Beschaedigt:
+        return Datei + QStringLiteral(" ist beschädigt");
+    case TLadeErgebnis::UnbekanntesFormat:
+        return Datei + QStringLiteral(" hat ein unbekanntes Dateiformat");
+    case TLadeErgebnis::NichtLesbar:
+        break;
+    }
+    return Datei + QStringLiteral(" lässt sich nicht lesen");
+}
+
+QString AufbewahrOrdnerName(const QString &ADatenOrdner, const QDateTime &AZeit) {
+    const QString Name =
+        QStringLiteral("Vor der Wiederherstellung %1").arg(AZeit.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    QString Frei = Name;
+    for (int Nr = 2; QFileInfo::exists(ADatenOrdner + Frei) || QFileInfo(ADatenOrdner + Frei).isSymLink(); ++Nr)
+        Frei = QStringLiteral("%1 (%2)").arg(Name).arg(Nr);
+    return Frei;
+}
+
+bool AufbewahrenOk(const QString &ADatenOrdner, const QString &AOrdnerName, const QStringList &ANamen,
+                   const TKopierMelder &AMelder) {
+    const QString Ordner = ADatenOrdner + AOrdnerName + QLatin1Char('/');
+    const QString Nichts = QStringLiteral("\r\nEs wurde nichts wiederhergestellt; die Dateien im Datenordner bleiben, "
+                                          "wie sie waren.");
+    if (!QFileInfo(Ordner).isDir() && !QDir().mkpath(Ordner)) {
+        Fehler(AMelder, QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden!").arg(Anzeige(Ordner)) + Nichts);
+        return false;
+    }
+    // The new folder's entry in the data folder is kept on the medium too.
+    OrdnerAufMediumOk(ADatenOrdner);
+    std::vector<char> Puffer1(static_cast<std::size_t>(BlockGroesse));
+    std::vector<char> Puffer2(static_cast<std::size_t>(BlockGroesse));
+    for (const QString &Name : ANamen) {
+        Zeile(AMelder, QStringLiteral("Aufbewahren: \"%1\" --> \"%2\" ...").arg(Name, Anzeige(Ordner + Name)));
+        QFile Quelle(ADatenOrdner + Name);
+        const QDateTime Geaendert = QFileInfo(Quelle).lastModified();
+        bool GutS = Quelle.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        // Written under a temporary name and synced, then renamed and the folder synced: the copy is on the medium
+        // before the original is replaced.
+        GutS = GutS && DateiErsetzenOk(Ordner + Name, [&](QIODevice &AZiel) {
+                   for (;;) {
+                       const qint64 Gelesen = BlockLesen(Quelle, Puffer1.data(), BlockGroesse);
+                       if (Gelesen < 0)
+                           return false;
+                       if (Gelesen == 0)
+                           break;
+                       if (AZiel.write(Puffer1.data(), Gelesen) != Gelesen)
+                           return false;
+                   }
+                   // The copy keeps the time of its last save, so that the teacher sees which is which.
+                   if (auto *Datei = qobject_cast<QFileDevice *>(&AZiel))
+                       Datei->setFileTime(Geaendert, QFileDevice::FileModificationTime);
+                   return true;
+               });
+        Quelle.close();
+        GutS = GutS && DateienGleichOk(ADatenOrdner + Name, Ordner + Name, Puffer1, Puffer2, {});
+        if (!GutS) {
+            Fehler(AMelder, QStringLiteral("Die Datei \"%1\" konnte nicht in den Ordner \"%2\" kopiert werden!")
+                                    .arg(Name, Anzeige(Ordner)) +
+                                Nichts);
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace Kopieren
 
 bool DatendateienVorhanden(const QString &AOrdner) {
@@ -250,7 +336,7 @@ bool OrdnerVorbereiten(const QString &ADatenOrdner, const QString &ASicherungsOr
 }
 
 bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const TKopierMelder &AMelder,
-                   const QStringList &AAuslassen) {
+                   const QStringList &AAuslassen, bool KlassenS) {
     const QStringList Namen = Kopieren::Datendateien(AO1);
     std::vector<char> Puffer(static_cast<std::size_t>(Kopieren::BlockGroesse));
     for (const QString &Name : Namen) {
@@ -260,7 +346,7 @@ bool CopyDateienOk(const QString &AO1, const QString &AO2, bool SichernS, const 
         Zeile(AMelder, QStringLiteral("Kopiere: \"%1\" --> \"%2\" ...").arg(Von, Nach));
         if (Abbruch(AMelder))
             return false;
-        if (!DateiKopierenOk(AO1 + Name, AO2, Name, Puffer, AMelder)) {
+        if (!DateiKopierenOk(AO1 + Name, AO2, Name, Puffer, AMelder, KlassenS)) {
             if (Abbruch(AMelder))
                 return false;
             Fehler(AMelder, QStringLiteral("Fehler beim Kopieren der Datei \"%1\" nach \"%2\"!\r\n"

@@ -170,6 +170,8 @@ QString TSichernForm::AuswahlWurzel() const {
 void TSichernForm::showEvent(QShowEvent *AEvent) {
     SchalterEinrichten();
     ReText(QStringLiteral("Kopierverlauf:"), true);
+    FWiederhergestellt.clear();
+    FAufbewahrt.clear();
     // The volumes of the last showing may be gone; the scan fills the list anew.
     ListBox1->clear();
     Button1->setEnabled(false);
@@ -260,6 +262,7 @@ void TSichernForm::Button1Click() {
     FDateien.clear();
     FKopiert.clear();
     FVerglichen.clear();
+    FAufbewahrt.clear();
     Fortschritt->setValue(0);
     FortschrittZeigen(true);
     FSeitBericht.start();
@@ -287,6 +290,8 @@ void TSichernForm::Button1Click() {
     Berichte.Kopiert = [this, Bericht](const QString &AName) {
         Bericht();
         FKopiert.append(AName);
+        if (!SichernS && !FWiederhergestellt.contains(DatenOrdner + AName))
+            FWiederhergestellt.append(DatenOrdner + AName);
     };
     Berichte.Gleich = [this, Bericht](const QString &AName) {
         Bericht();
@@ -294,8 +299,18 @@ void TSichernForm::Button1Click() {
     };
     Berichte.Dateien = [this](const QStringList &ANamen) { FDateien = ANamen; };
     Berichte.Umfang = [this](qint64 ABytes) { FGesamt = ABytes; };
+    Berichte.Aufbewahrt = [this](const QString &AOrdner) { FAufbewahrt = AOrdner; };
+    Berichte.Frage = [this](const QString &AText) {
+        // The run waits for the teacher, not for the volume: the watch rests while the question is open.
+        FWaechter->stop();
+        const bool JaS = MeldungZeigen(this, QMessageBox::Question, AText, QMessageBox::Yes | QMessageBox::No,
+                                       QMessageBox::No) == QMessageBox::Yes;
+        FSeitBericht.start();
+        FWaechter->start();
+        return JaS;
+    };
     Berichte.Ende = [this](const TLaufErgebnis &AErgebnis) { LaufBeendet(AErgebnis); };
-    FFaden = TSicherungsfaden::Starten({DatenOrdner, FSicherungsOrdner, SichernS}, this, std::move(Berichte));
+    FFaden = TSicherungsfaden::Starten({DatenOrdner, FSicherungsOrdner, SichernS, {}}, this, std::move(Berichte));
 }
 
 void TSichernForm::LaufBeendet(const TLaufErgebnis &AErgebnis) {
@@ -389,6 +404,10 @@ QString TSichernForm::AbbruchText(bool HaengtS) const {
                                : QStringLiteral("Nicht wiederhergestellt wurden: %1. Sie bleiben im Datenordner, "
                                                 "wie sie waren.")
                                      .arg(Liste(Offen)));
+    if (!SichernS && !FAufbewahrt.isEmpty())
+        Zeilen.append(QStringLiteral("Die Dateien, die ersetzt werden sollten, liegen so, wie sie vorher waren, im "
+                                     "Ordner \"%1\".")
+                          .arg(QDir::toNativeSeparators(FAufbewahrt)));
     if (HaengtS) {
         // A copy is under way while the list is known and not every file is copied.
         const bool AngefangenS = !FDateien.isEmpty() && !Offen.isEmpty();

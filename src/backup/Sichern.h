@@ -23,7 +23,8 @@ struct TLaufErgebnis;
 
 // Backs up every class file of the data folder to the folder "SgvDaten" on a chosen volume, or restores them
 // from there, and compares every copy byte by byte. The opener sets DatenOrdner, SichernS, the caption and
-// the action button's text, then shows the dialog; it always ends with Rejected and hands nothing back.
+// the action button's text, then shows the dialog; it always ends with Rejected. After a restore it tells which
+// files of the data folder were written (WiederhergestellteDateien) and where the ones they replaced are kept.
 // A run goes on a thread of its own: the window stays responsive while a stick takes its time, says when the
 // volume stops answering, and "Abbrechen" stops the run and tells which files were copied and which not.
 class TSichernForm : public QDialog {
@@ -55,6 +56,11 @@ public:
     void Abbrechen();
     // True after a backup in which every class file was copied and compared without a fault.
     bool Gesichert() const { return FGesichertS; }
+    // The files of the data folder (full paths) that the restores of this showing wrote, each once, in the order
+    // written: replaced or new. A class open in the program whose file is among them must be read again.
+    QStringList WiederhergestellteDateien() const { return FWiederhergestellt; }
+    // The folder (with a trailing "/") that keeps the files the last restore replaced; empty when it kept none.
+    QString AufbewahrOrdner() const { return FAufbewahrt; }
 
     QListWidget *ListBox1;
     QPlainTextEdit *RichEdit1;
@@ -96,9 +102,11 @@ private:
     // The run under way and what it reported so far.
     std::shared_ptr<TSicherungsfaden> FFaden;
     QString FSicherungsOrdner;
-    QStringList FDateien;       // the files the run is to copy
-    QStringList FKopiert;       // copies complete and in their place
-    QStringList FVerglichen;    // copies compared equal
+    QStringList FDateien;    // the files the run is to copy
+    QStringList FKopiert;    // copies complete and in their place
+    QStringList FVerglichen; // copies compared equal
+    QString FAufbewahrt;     // where the run kept the files it replaces
+    QStringList FWiederhergestellt;
     QElapsedTimer FSeitBericht; // since the run last reported anything
     bool FStilleGemeldetS = false;
     QTimer *FWaechter;     // looks once a second whether the volume still answers

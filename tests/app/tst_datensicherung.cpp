@@ -20,8 +20,8 @@ QByteArray Bytes(const QString &APfad) {
 }
 
 // The backup dialog as the user works it: waits for the scan, runs once, answers the run's message box with OK
-// (its text goes to ATexte) and closes. A helper of its own answers the box; its steps pass over the dialog,
-// which it may see as a window of its own before and after the box.
+// (its text goes to ATexte; a question is answered with Ja) and closes. A helper of its own answers the box; its steps
+// pass over the dialog, which it may see as a window of its own before and after the box.
 TModalHelfer::TSchritt EinLauf(QStringList &ATexte) {
     return [&ATexte](QWidget *AFenster) {
         auto *Dialog = qobject_cast<TSichernForm *>(AFenster);
@@ -33,7 +33,8 @@ TModalHelfer::TSchritt EinLauf(QStringList &ATexte) {
                 Meldung.Dann([&ATexte](QWidget *AModal) {
                     if (auto *Box = qobject_cast<QMessageBox *>(AModal)) {
                         ATexte.append(Box->text());
-                        Box->button(QMessageBox::Ok)->click();
+                        // The question before a restore replaces files is answered with Ja.
+                        Box->button(Box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
                     }
                 });
             Dialog->Button1->click();
@@ -205,9 +206,19 @@ void TstDatensicherung::wiederherstellen_data() {
     QTest::addColumn<int>("FachNr");    // the place afterwards
     QTest::addColumn<int>("EintragNr");
     QTest::addColumn<QStringList>("Texte"); // the message boxes
+    // %2: the folder that keeps the replaced class file.
+    const QString Frage =
+        QStringLiteral("Die Wiederherstellung von \"%1SgvDaten/\" ersetzt im Datenordner diese Dateien:"
+                       "\r\n\"5a.SGV\"\r\nDie bisherigen Dateien werden vorher in den Ordner \"%2\" "
+                       "kopiert.\r\nSoll wiederhergestellt werden?");
     const QString Erfolg = QStringLiteral("Die Datendateien wurden erfolgreich von \"%1SgvDaten/\" wiederhergestellt!");
+    const QString Aufbewahrt =
+        QStringLiteral("\r\nDie Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im "
+                       "Ordner \"%2\": \"5a.SGV\".");
+    // The same bytes replace nothing: no question, nothing kept.
     QTest::newRow("gleiche Klasse: die Stelle bleibt") << "gleich" << 2 << 1 << QStringList{Erfolg};
-    QTest::newRow("andere Klasse: erstes Fach, neueste Woche") << "anders" << 1 << 3 << QStringList{Erfolg};
+    QTest::newRow("andere Klasse: erstes Fach, neueste Woche")
+        << "anders" << 1 << 3 << QStringList{Frage, Erfolg + Aufbewahrt};
 }
 
 void TstDatensicherung::wiederherstellen() {
@@ -223,14 +234,16 @@ void TstDatensicherung::wiederherstellen() {
                                           {"Deutsch", {{Maerz9, "Schreiben"}}}});
     QVERIFY(AufStick.SaveToFile(Stick() + QStringLiteral("SgvDaten/5a.SGV")));
 
+    const QByteArray Vorher = Bytes(DatenOrdner() + QStringLiteral("5a.SGV"));
     TModalHelfer Helfer;
     QStringList Gezeigt;
     Helfer.Dann(EinLauf(Gezeigt));
     QTest::keyClick(Form->Edit2, Qt::Key_F3);
     QCOMPARE(Helfer.Offen(), 0);
     QStringList Erwartet;
+    const QString Aufbewahrt = Form->SichernForm()->AufbewahrOrdner();
     for (const QString &Text : Texte)
-        Erwartet.append(Text.arg(Stick()));
+        Erwartet.append(Text.arg(Stick(), Aufbewahrt));
     QCOMPARE(Gezeigt, Erwartet);
 
     QCOMPARE(Bytes(DatenOrdner() + QStringLiteral("5a.SGV")), Bytes(Stick() + QStringLiteral("SgvDaten/5a.SGV")));
@@ -244,6 +257,14 @@ void TstDatensicherung::wiederherstellen() {
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->DateiMenuUpdate();
     QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
+    // The class file the restore replaced is kept in a folder of the data folder.
+    if (Texte.size() > 1) {
+        QVERIFY2(Aufbewahrt.startsWith(DatenOrdner() + QStringLiteral("Vor der Wiederherstellung ")),
+                 qPrintable(Aufbewahrt));
+        QCOMPARE(Bytes(Aufbewahrt + QStringLiteral("5a.SGV")), Vorher);
+    } else {
+        QCOMPARE(Aufbewahrt, QString());
+    }
     // The other class of the folder is untouched.
     QVERIFY(QFileInfo::exists(DatenOrdner() + QStringLiteral("6b.SGV")));
 }

@@ -4,6 +4,7 @@
 #include "backup/Sichern.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,10 +29,45 @@ inline QByteArray Muster(qint64 ALaenge, int ASaat = 1) {
     return Bytes;
 }
 
+// A class file of exactly ALaenge bytes (at least 9) that the class file reader reads whole, its names and texts
+// made of Muster bytes: the files a run copies must be class files. Up to 65544 bytes the class name fills it;
+// beyond, one subject holds as many weeks as the bytes need, none longer than a text can be.
+inline QByteArray Klassendatei(qint64 ALaenge, int ASaat = 1) {
+    Q_ASSERT(ALaenge >= 9);
+    const auto Zahl = [](qint32 AWert) {
+        const auto U = static_cast<quint32>(AWert);
+        const char Bytes[4] = {static_cast<char>(U), static_cast<char>(U >> 24), static_cast<char>(U >> 16),
+                               static_cast<char>(U >> 8)};
+        return QByteArray(Bytes, 4);
+    };
+    const auto Text = [](const QByteArray &AText) {
+        const char Laenge[2] = {static_cast<char>(AText.size() >> 8), static_cast<char>(AText.size())};
+        return QByteArray(Laenge, 2) + AText;
+    };
+    QByteArray Datei = Text("SGV01");
+    if (ALaenge <= 9 + 65535)
+        return Datei + Text(Muster(ALaenge - 9, ASaat));
+    // Magic, class name, one subject named "F" and its week count: 22 bytes; every week takes 6 bytes and its text.
+    const qint64 Rest = ALaenge - 22;
+    const qint64 Wochen = (Rest + 6 + 65535 - 1) / (6 + 65535);
+    Datei += Text("5a") + Zahl(1) + Text("F") + Zahl(static_cast<qint32>(Wochen));
+    for (qint64 Nr = 0; Nr < Wochen; ++Nr) {
+        const qint64 Groesse = Rest / Wochen + (Nr < Rest % Wochen ? 1 : 0);
+        Datei += Zahl(static_cast<qint32>(ASaat * 1000 + Nr)) + Text(Muster(Groesse - 6, ASaat + static_cast<int>(Nr)));
+    }
+    return Datei;
+}
+
 inline bool Schreiben(const QString &APfad, const QByteArray &AInhalt) {
     QDir().mkpath(QFileInfo(APfad).path());
     QFile Datei(APfad);
     return Datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && Datei.write(AInhalt) == AInhalt.size();
+}
+
+// Sets the modification time of the file APfad.
+inline bool Zeitstempel(const QString &APfad, const QDateTime &AZeit) {
+    QFile Datei(APfad);
+    return Datei.open(QIODevice::ReadWrite) && Datei.setFileTime(AZeit, QFileDevice::FileModificationTime);
 }
 
 inline QByteArray Lesen(const QString &APfad) {

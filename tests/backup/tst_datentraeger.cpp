@@ -37,6 +37,8 @@ private slots:
     void vollerDatentraeger();
     void nurLesenMedium();
     void kopieAufDemMedium();
+    void beschaedigteKlasse();
+    void aufbewahrtAufDemMedium();
     void namenNurInGrossKleinschreibung();
     void stockenderStick();
     void stickAntwortetVonAnfangAnNicht();
@@ -188,9 +190,10 @@ void TstDatentraeger::scan() {
 }
 
 void TstDatentraeger::sichernUndWiederherstellen() {
-    const QList<qint64> Groessen{0, 1, 65537, 65538, 300000};
+    // The smallest class file and one byte more, one block, one byte more, several blocks.
+    const QList<qint64> Groessen{9, 10, 65537, 65538, 300000};
     for (int Nr = 0; Nr < Groessen.size(); ++Nr)
-        QVERIFY(Schreiben(Daten() + QStringLiteral("k%1.SGV").arg(Nr), Muster(Groessen.at(Nr), Nr)));
+        QVERIFY(Schreiben(Daten() + QStringLiteral("k%1.SGV").arg(Nr), Klassendatei(Groessen.at(Nr), Nr)));
     TSichernForm Form;
     Form.SichernS = true;
     Form.DatenOrdner = Daten();
@@ -212,7 +215,8 @@ void TstDatentraeger::sichernUndWiederherstellen() {
     FStick->Aushaengen();
     QCOMPARE(FStick->Einhaengen(false), QString());
     for (int Nr = 0; Nr < Groessen.size(); ++Nr)
-        QCOMPARE(Lesen(FStick->Wurzel() + QStringLiteral("SgvDaten/k%1.SGV").arg(Nr)), Muster(Groessen.at(Nr), Nr));
+        QCOMPARE(Lesen(FStick->Wurzel() + QStringLiteral("SgvDaten/k%1.SGV").arg(Nr)),
+                 Klassendatei(Groessen.at(Nr), Nr));
 
     // Restore into a data folder whose files have changed since.
     QVERIFY(Schreiben(Daten() + QStringLiteral("k4.SGV"), "geändert"));
@@ -221,7 +225,7 @@ void TstDatentraeger::sichernUndWiederherstellen() {
     QVERIFY(OrdnerVorbereiten(Daten(), Sicherung, false, Lauf.Melder()));
     QVERIFY(CopyDateienOk(Sicherung, Daten(), false, Lauf.Melder()));
     QVERIFY(CheckDateienOk(Sicherung, Daten(), false, Lauf.Melder()));
-    QCOMPARE(Lesen(Daten() + QStringLiteral("k4.SGV")), Muster(300000, 4));
+    QCOMPARE(Lesen(Daten() + QStringLiteral("k4.SGV")), Klassendatei(300000, 4));
     QVERIFY(Lauf.Fehler.isEmpty());
 }
 
@@ -293,6 +297,80 @@ void TstDatentraeger::kopieAufDemMedium() {
                                                Sicherung + QStringLiteral("synchron.SGV"))});
 }
 
+// A damaged class file in the data folder leaves the stick's last good backup of it as the medium holds it; a
+// restore from that stick then replaces the damaged file, after the question, and keeps it in the data folder.
+void TstDatentraeger::beschaedigteKlasse() {
+    const QString Sicherung = FStick->Wurzel() + QStringLiteral("SgvDaten/");
+    const QByteArray Gut = Klassendatei(70000, 1);
+    const QByteArray Kaputt = Klassendatei(70000, 2).chopped(10);
+    QVERIFY(Schreiben(Sicherung + QStringLiteral("5a.SGV"), Gut));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("5a.SGV"), Kaputt));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Klassendatei(3000, 3)));
+    TSichernForm Form;
+    Form.SichernS = true;
+    Form.DatenOrdner = Daten();
+    Form.LaufwerksQuelle = [this] { return UnsereLaufwerke(); };
+    Form.show();
+    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QCOMPARE(Form.AuswahlWurzel(), FStick->Wurzel());
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Ok);
+        Form.Button1->click();
+        QVERIFY(LaufAbwarten(Form));
+        QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QVERIFY2(Helfer.Texte.value(0).contains(QStringLiteral("\"5a.SGV\" (die Datei ist beschädigt)")),
+                 qPrintable(Helfer.Texte.value(0)));
+    }
+    QVERIFY(!Form.Gesichert());
+    Form.reject();
+    FStick->Aushaengen();
+    QCOMPARE(FStick->Einhaengen(false), QString());
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("5a.SGV")), Gut);
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Klassendatei(3000, 3));
+
+    Form.SichernS = false;
+    Form.show();
+    QVERIFY(QTest::qWaitFor([&Form] { return Form.Button1->isEnabled(); }, 5000));
+    QCOMPARE(Form.AuswahlWurzel(), FStick->Wurzel());
+    {
+        TModalHelfer Helfer;
+        Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Ok);
+        Form.Button1->click();
+        QVERIFY(LaufAbwarten(Form));
+        QCOMPARE(Helfer.Symbole, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::Information}));
+        QVERIFY2(Helfer.Texte.value(1).contains(Form.AufbewahrOrdner()), qPrintable(Helfer.Texte.value(1)));
+    }
+    QCOMPARE(Lesen(Daten() + QStringLiteral("5a.SGV")), Gut);
+    QCOMPARE(Lesen(Form.AufbewahrOrdner() + QStringLiteral("5a.SGV")), Kaputt);
+    // 6b.SGV already holds its backup's bytes: nothing of it is lost, so it is not kept.
+    QCOMPARE(Inhalt(Form.AufbewahrOrdner()), QStringList{QStringLiteral("5a.SGV")});
+    Form.reject();
+}
+
+// A restore keeps the files it replaces on the medium before it replaces any: right after keeping, while the
+// volume is still mounted, the image holds the kept folder's entry in the data folder and a second entry of the
+// file's name, the kept copy's. The data folder lies on the ext2 stick for this.
+void TstDatentraeger::aufbewahrtAufDemMedium() {
+    const QString DatenAufStick = FStick->Wurzel() + QStringLiteral("daten/");
+    const auto Aufraeumen = qScopeGuard([&DatenAufStick] { QDir(DatenAufStick).removeRecursively(); });
+    QVERIFY(Schreiben(DatenAufStick + QStringLiteral("aufbewahrt.SGV"), Klassendatei(3000, 5)));
+    FStick->Aushaengen();
+    QCOMPARE(FStick->Einhaengen(false), QString());
+    const QByteArray Eintrag = QByteArray("\x0e\x01", 2) + "aufbewahrt.SGV";
+    QCOMPARE(Lesen(FStick->Bild()).count(Eintrag), 1);
+
+    const QString Name = QStringLiteral("Vor der Wiederherstellung 2026-12-13 15-30");
+    TProtokoll Lauf;
+    QVERIFY(Kopieren::AufbewahrenOk(DatenAufStick, Name, {QStringLiteral("aufbewahrt.SGV")}, Lauf.Melder()));
+    const QByteArray Bild = Lesen(FStick->Bild());
+    // An ext2 folder entry: the name's length, kind 2 (a folder), the name.
+    const QByteArray Ordner = QByteArray(1, static_cast<char>(Name.size())) + '\x02' + Name.toLatin1();
+    QVERIFY2(Bild.contains(Ordner), "the kept folder is not on the medium yet");
+    QCOMPARE(Bild.count(Eintrag), 2);
+    QCOMPARE(Lesen(DatenAufStick + Name + QStringLiteral("/aufbewahrt.SGV")), Klassendatei(3000, 5));
+}
+
 // On an exFAT stick "5a.SGV" and "5A.sgv" are one file. The backup finds such names before it copies, leaves
 // the stick's copy of them as it was, backs up the rest and says which files were not backed up and why.
 void TstDatentraeger::namenNurInGrossKleinschreibung() {
@@ -302,7 +380,7 @@ void TstDatentraeger::namenNurInGrossKleinschreibung() {
     QVERIFY(Schreiben(Sicherung + QStringLiteral("5a.SGV"), Muster(3000, 9)));
     QVERIFY(Schreiben(Daten() + QStringLiteral("5a.SGV"), Muster(4000, 1)));
     QVERIFY(Schreiben(Daten() + QStringLiteral("5A.sgv"), Muster(5000, 2)));
-    QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Muster(6000, 3)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("6b.SGV"), Klassendatei(6000, 3)));
 
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
@@ -325,7 +403,7 @@ void TstDatentraeger::namenNurInGrossKleinschreibung() {
     Form.reject();
     QCOMPARE(Inhalt(Sicherung), (QStringList{"5a.SGV", "6b.SGV"}));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("5a.SGV")), Muster(3000, 9));
-    QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Muster(6000, 3));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("6b.SGV")), Klassendatei(6000, 3));
 }
 
 // A stick that stops answering in the middle of a file: the window stays responsive, says after five seconds
@@ -345,10 +423,10 @@ void TstDatentraeger::stockenderStick() {
     });
     const QString Sicherung = FExFat->Wurzel() + QStringLiteral("SgvDaten/");
     QVERIFY(Schreiben(Sicherung + QStringLiteral("b.SGV"), "frühere Sicherung von b"));
-    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Muster(5000, 1)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
     // Large enough that the stop lands inside its copy.
-    QVERIFY(Schreiben(Daten() + QStringLiteral("b.SGV"), Muster(40 * 1024 * 1024, 2)));
-    QVERIFY(Schreiben(Daten() + QStringLiteral("c.SGV"), Muster(6000, 3)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("b.SGV"), Klassendatei(40 * 1024 * 1024, 2)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("c.SGV"), Klassendatei(6000, 3)));
 
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
@@ -403,7 +481,7 @@ void TstDatentraeger::stockenderStick() {
                  },
                  30000),
              qPrintable(Inhalt(Sicherung).join(QLatin1Char(' '))));
-    QCOMPARE(Lesen(Sicherung + QStringLiteral("a.SGV")), Muster(5000, 1));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("a.SGV")), Klassendatei(5000, 1));
     QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), QByteArray("frühere Sicherung von b"));
     // A new run on the same stick goes through, undisturbed by the old one.
     {
@@ -416,7 +494,7 @@ void TstDatentraeger::stockenderStick() {
             QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1\" gesichert!").arg(Sicherung)});
     }
     QVERIFY(Form.Gesichert());
-    QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), Muster(40 * 1024 * 1024, 2));
+    QCOMPARE(Lesen(Sicherung + QStringLiteral("b.SGV")), Klassendatei(40 * 1024 * 1024, 2));
     Form.reject();
 }
 
@@ -427,7 +505,7 @@ void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
         QSKIP(qPrintable(QStringLiteral("no exFAT volume: %1").arg(FExFatFehlt)));
     const pid_t Fuse = FExFat->FuseProzess();
     QVERIFY(Fuse > 0);
-    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Muster(5000, 1)));
+    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
     QCOMPARE(::kill(Fuse, SIGSTOP), 0);

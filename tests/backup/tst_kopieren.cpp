@@ -42,6 +42,12 @@ private slots:
     void abbruch();
     void ordnerVorbereiten_data();
     void ordnerVorbereiten();
+    void nichtLesbarGrund_data();
+    void nichtLesbarGrund();
+    void kopieNurAlsKlasse_data();
+    void kopieNurAlsKlasse();
+    void aufbewahrOrdnerName();
+    void aufbewahrenGescheitert();
 
 private:
     QString Quelle() const { return FOrdner->path() + QStringLiteral("/quelle/"); }
@@ -453,6 +459,91 @@ void TstKopieren::ordnerVorbereiten() {
             QVERIFY2(QFileInfo(W + QLatin1Char('/') + Da).isDir(), qPrintable(Da));
     }
     QVERIFY(Lauf.Zeilen.isEmpty());
+}
+
+void TstKopieren::nichtLesbarGrund_data() {
+    QTest::addColumn<QByteArray>("Bytes"); // "<link>": a link to no file, "<ordner>": a folder of that name
+    QTest::addColumn<QString>("Grund");    // what follows "die Datei" (back up) or "die Sicherung auf dem Laufwerk"
+    const QByteArray Gut = Klassendatei(70000, 4);
+    QTest::newRow("Klasse") << Gut << "";
+    QTest::newRow("kleinste Klasse") << Klassendatei(9) << "";
+    QTest::newRow("endet im Zauberwort") << QByteArray("\x00\x05SGV", 5) << " ist beschädigt";
+    QTest::newRow("endet im Klassennamen") << Gut.left(20) << " ist beschädigt";
+    QTest::newRow("endet in einer Woche") << Gut.chopped(1) << " ist beschädigt";
+    QTest::newRow("Bytes danach") << Gut + "xy"
+                                  << " ist beschädigt";
+    QTest::newRow("leer") << QByteArray() << " ist beschädigt";
+    QTest::newRow("kleingeschrieben") << QByteArray("\x00\x05sgv01\x00\x00", 9) << " hat ein unbekanntes Dateiformat";
+    QTest::newRow("Textdatei") << QByteArray("Deutsch: Lesen") << " hat ein unbekanntes Dateiformat";
+    QTest::newRow("verwaister Link") << QByteArray("<link>") << " lässt sich nicht lesen";
+    QTest::newRow("Ordner") << QByteArray("<ordner>") << " lässt sich nicht lesen";
+}
+
+// What the run says of a file that it leaves out, by what the class file reader finds.
+void TstKopieren::nichtLesbarGrund() {
+    QFETCH(QByteArray, Bytes);
+    QFETCH(QString, Grund);
+    const QString Pfad = Quelle() + QStringLiteral("5a.SGV");
+    if (Bytes == "<link>")
+        QVERIFY(QFile::link(Quelle() + QStringLiteral("weg"), Pfad));
+    else if (Bytes == "<ordner>")
+        QVERIFY(QDir().mkpath(Pfad));
+    else
+        QVERIFY(Schreiben(Pfad, Bytes));
+    QCOMPARE(Kopieren::NichtLesbarGrund(Pfad, true), Grund.isEmpty() ? QString() : QStringLiteral("die Datei") + Grund);
+    QCOMPARE(Kopieren::NichtLesbarGrund(Pfad, false),
+             Grund.isEmpty() ? QString() : QStringLiteral("die Sicherung auf dem Laufwerk") + Grund);
+}
+
+void TstKopieren::kopieNurAlsKlasse_data() {
+    QTest::addColumn<QByteArray>("Bytes");
+    QTest::addColumn<bool>("KopiertS");
+    QTest::newRow("Klasse ueber mehrere Bloecke") << Klassendatei(3 * 65537 + 5, 2) << true;
+    QTest::newRow("beschaedigt") << Klassendatei(3 * 65537 + 5, 2).chopped(3) << false;
+    QTest::newRow("fremdes Format") << Muster(1000, 2) << false;
+}
+
+// With the class check the copy itself is read by the class file reader before it replaces the old file: a
+// source that changed after the run read it cannot slip a damaged copy past.
+void TstKopieren::kopieNurAlsKlasse() {
+    QFETCH(QByteArray, Bytes);
+    QFETCH(bool, KopiertS);
+    const QByteArray Alt = Klassendatei(500, 1);
+    QVERIFY(Schreiben(Quelle() + QStringLiteral("5a.SGV"), Bytes));
+    QVERIFY(Schreiben(Ziel() + QStringLiteral("5a.SGV"), Alt));
+    TProtokoll Lauf;
+    QCOMPARE(CopyDateienOk(Quelle(), Ziel(), false, Lauf.Melder(), {}, true), KopiertS);
+    QCOMPARE(Lesen(Ziel() + QStringLiteral("5a.SGV")), KopiertS ? Bytes : Alt);
+    QCOMPARE(Inhalt(Ziel()), QStringList{QStringLiteral("5a.SGV")}); // no temporary file is left
+    QCOMPARE(Lauf.Fehler, KopiertS ? QStringList()
+                                   : QStringList{QStringLiteral("Fehler beim Kopieren der Datei \"%1\" nach \"%2\"!\r\n"
+                                                                "Der Kopiervorgang wird abgebrochen.")
+                                                     .arg(Quelle() + QStringLiteral("5a.SGV"), Ziel())});
+}
+
+void TstKopieren::aufbewahrOrdnerName() {
+    const QDateTime Zeit(QDate(2026, 12, 13), QTime(15, 30, 59));
+    const QString Name = QStringLiteral("Vor der Wiederherstellung 2026-12-13 15-30");
+    QCOMPARE(Kopieren::AufbewahrOrdnerName(Ziel(), Zeit), Name);
+    // Two restores in one minute: the second gets a folder of its own; a file of the name counts as taken too.
+    QVERIFY(QDir().mkpath(Ziel() + Name));
+    QCOMPARE(Kopieren::AufbewahrOrdnerName(Ziel(), Zeit), Name + QStringLiteral(" (2)"));
+    QVERIFY(Schreiben(Ziel() + Name + QStringLiteral(" (2)"), "x"));
+    QCOMPARE(Kopieren::AufbewahrOrdnerName(Ziel(), Zeit), Name + QStringLiteral(" (3)"));
+}
+
+// Keeping fails where its folder cannot be made: the error says so and that nothing was restored.
+void TstKopieren::aufbewahrenGescheitert() {
+    QVERIFY(Schreiben(Ziel() + QStringLiteral("5a.SGV"), Klassendatei(100, 1)));
+    QVERIFY(Schreiben(Ziel() + QStringLiteral("Vor"), "eine Datei, kein Ordner"));
+    TProtokoll Lauf;
+    QVERIFY(!Kopieren::AufbewahrenOk(Ziel(), QStringLiteral("Vor/der"), {QStringLiteral("5a.SGV")}, Lauf.Melder()));
+    QCOMPARE(Lauf.Fehler,
+             QStringList{QStringLiteral("Der Ordner \"%1Vor/der/\" kann nicht angelegt werden!\r\nEs wurde "
+                                        "nichts wiederhergestellt; die Dateien im Datenordner bleiben, wie "
+                                        "sie waren.")
+                             .arg(Ziel())});
+    QCOMPARE(Lesen(Ziel() + QStringLiteral("5a.SGV")), Klassendatei(100, 1));
 }
 
 QTEST_GUILESS_MAIN(TstKopieren)

@@ -3,6 +3,8 @@
 #include "../dialogs/Dialoghilfe.h"
 #include "Modal.h"
 #include "Sicherungshilfe.h"
+#include "backup/Kopieren.h"
+#include "data/Klassendatei.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
@@ -22,6 +25,11 @@ namespace {
 QStringList LogZeilen(const QPlainTextEdit *ALog) {
     return ALog->toPlainText().split(QLatin1Char('\n'));
 }
+
+// The times of the files of a restore: its backup, a class saved before it and one saved after it.
+const QDateTime VorDerSicherung(QDate(2026, 11, 2), QTime(8, 0));
+const QDateTime Gesichert(QDate(2026, 12, 1), QTime(10, 0));
+const QDateTime NachDerSicherung(QDate(2026, 12, 11), QTime(14, 30));
 
 TLaufwerk Laufwerk(const QString &AWurzel, TLaufwerksArt AArt, const QString &AName, const QString &ANetzname = {},
                    bool BereitS = true, bool NurLesenS = false) {
@@ -52,6 +60,11 @@ private slots:
     void escapeImLog();
     void sichern();
     void wiederherstellen();
+    void pruefen_data();
+    void pruefen();
+    void frageOhneStillemeldung();
+    void abbruchBeimWiederherstellen_data();
+    void abbruchBeimWiederherstellen();
     void pruefungGescheitert();
     void kopierFehler();
     void datenordnerIstSicherungsordner();
@@ -340,9 +353,10 @@ void TstSichern::escapeImLog() {
 void TstSichern::sichern() {
     TSichernForm Form;
     Einfach(Form, true);
-    const QByteArray Gross = Muster(65538, 7);
+    const QByteArray Gross = Klassendatei(65538, 7);
+    const QByteArray Klein = Klassendatei(9, 6); // the smallest class file: the magic and an empty class name
     QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Gross));
-    QVERIFY(Schreiben(W(QStringLiteral("daten/6b.SGV")), QByteArray()));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/6b.SGV")), Klein));
     QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV.BAK")), "alt"));
     QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/7c.SGV")), "andere Klasse"));
     QVERIFY(Zeigen(Form));
@@ -361,7 +375,7 @@ void TstSichern::sichern() {
                           QStringLiteral("Vergleiche: \"5a.SGV\" --> \"%1\" ...").arg(Ziel + "5a.SGV"),
                           QStringLiteral("Vergleiche: \"6b.SGV\" --> \"%1\" ...").arg(Ziel + "6b.SGV")}));
     QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), Gross);
-    QCOMPARE(Lesen(Ziel + QStringLiteral("6b.SGV")), QByteArray());
+    QCOMPARE(Lesen(Ziel + QStringLiteral("6b.SGV")), Klein);
     QCOMPARE(Inhalt(Ziel), (QStringList{"5a.SGV", "6b.SGV", "7c.SGV"}));
     QVERIFY(Form.Button1->isEnabled());
     QVERIFY(Form.Button2->isEnabled());
@@ -373,24 +387,349 @@ void TstSichern::sichern() {
 void TstSichern::wiederherstellen() {
     TSichernForm Form;
     Einfach(Form, false);
-    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Muster(131074, 8)));
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Klassendatei(131074, 8)));
     QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), "alter Stand"));
     QVERIFY(Schreiben(W(QStringLiteral("daten/9z.SGV")), "nur hier"));
+    QVERIFY(Zeitstempel(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Gesichert));
+    QVERIFY(Zeitstempel(W(QStringLiteral("daten/5a.SGV")), VorDerSicherung));
     Form.setWindowTitle(QStringLiteral("Datendateien wiederherstellen von"));
     QVERIFY(Zeigen(Form));
     TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Ok);
+    Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
+    // The file it replaced is kept in a folder of the data folder, which the final message names.
+    const QString Aufbewahrt = Form.AufbewahrOrdner();
+    QVERIFY2(Aufbewahrt.startsWith(W(QStringLiteral("daten/Vor der Wiederherstellung "))), qPrintable(Aufbewahrt));
+    QCOMPARE(Helfer.Texte,
+             (QStringList{QStringLiteral("Die Wiederherstellung von \"%1\" ersetzt im Datenordner diese Dateien:\r\n"
+                                         "\"5a.SGV\"\r\nDie bisherigen Dateien werden vorher in den Ordner \"%2\" "
+                                         "kopiert.\r\nSoll wiederhergestellt werden?")
+                              .arg(W(QStringLiteral("stick/SgvDaten/")), Aufbewahrt),
+                          QStringLiteral("Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!\r\n"
+                                         "Die Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im Ordner "
+                                         "\"%2\": \"5a.SGV\".")
+                              .arg(W(QStringLiteral("stick/SgvDaten/")), Aufbewahrt)}));
+    QCOMPARE(Helfer.Symbole, (QList<QMessageBox::Icon>{QMessageBox::Question, QMessageBox::Information}));
+    QCOMPARE(LogZeilen(Form.RichEdit1),
+             (QStringList{
+                 "Kopierverlauf:", QStringLiteral("Aufbewahren: \"5a.SGV\" --> \"%1\" ...").arg(Aufbewahrt + "5a.SGV"),
+                 QStringLiteral("Kopiere: \"%1\" --> \"5a.SGV\" ...").arg(W("stick/SgvDaten/5a.SGV")),
+                 QStringLiteral("Vergleiche: \"%1\" --> \"5a.SGV\" ...").arg(W("stick/SgvDaten/5a.SGV"))}));
+    QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Klassendatei(131074, 8));
+    QCOMPARE(Lesen(W(QStringLiteral("daten/9z.SGV"))), QByteArray("nur hier"));
+    QCOMPARE(Inhalt(Aufbewahrt), QStringList{QStringLiteral("5a.SGV")});
+    QCOMPARE(Lesen(Aufbewahrt + QStringLiteral("5a.SGV")), QByteArray("alter Stand"));
+    // What the main window reads again.
+    QCOMPARE(Form.WiederhergestellteDateien(), QStringList{W(QStringLiteral("daten/5a.SGV"))});
+    Form.reject();
+}
+
+void TstSichern::pruefen_data() {
+    QTest::addColumn<bool>("SichernS");
+    QTest::addColumn<QStringList>("Quelle");  // "name=kind" in the source folder: the data folder or the stick's
+    QTest::addColumn<QStringList>("Ziel");    // the same in the target folder before the run
+    QTest::addColumn<QString>("Antwort");     // to the question before a restore: Ja, Nein, Enter; empty: none
+    QTest::addColumn<QStringList>("Texte");   // the boxes; %1 the stick's backup folder, %2 the kept files' folder
+    QTest::addColumn<QStringList>("Nachher"); // the target's class files afterwards
+    QTest::addColumn<QStringList>("Kopien");  // the kept files afterwards
+    // Kinds: gutN a class file, kaputt one that ends inside a field, fremd another format, leer an empty file,
+    // link a link to no file, ordner a folder of that name that holds a file; "!" after a data folder's file:
+    // saved after its backup was made. In the texts %3 is the data folder.
+
+    const QString Bleibt = QStringLiteral("Von ihnen bleibt auf dem Laufwerk die frühere Sicherung, wo es eine gab.");
+    const QString BleibenHier = QStringLiteral("Sie bleiben im Datenordner, wie sie waren.");
+    const QString Frage = QStringLiteral("Die Wiederherstellung von \"%1\" ersetzt im Datenordner diese Dateien:\r\n");
+    const QString Kopieren =
+        QStringLiteral("Die bisherigen Dateien werden vorher in den Ordner \"%2\" kopiert.\r\nSoll wiederhergestellt "
+                       "werden?");
+    const QString Liegen = QStringLiteral("Die Dateien, die ersetzt wurden, liegen so, wie sie vorher waren, im Ordner "
+                                          "\"%2\": ");
+    const QString Erfolg = QStringLiteral("Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!\r\n");
+
+    QTest::newRow("sichern: eine beschaedigte Datei laesst die gute Sicherung stehen")
+        << true << QStringList{"5a.SGV=kaputt", "6b.SGV=gut2"} << QStringList{"5a.SGV=gut1"} << ""
+        << QStringList{"Gesichert in \"%1\" wurden: \"6b.SGV\".\r\nNicht gesichert wurden:\r\n\"5a.SGV\" (die Datei "
+                       "ist beschädigt)\r\n" +
+                       Bleibt}
+        << QStringList{"5a.SGV=gut1", "6b.SGV=gut2"} << QStringList{};
+    QTest::newRow("sichern: fremdes Format, leere Datei, verwaister Link")
+        << true << QStringList{"5a.SGV=fremd", "6b.SGV=leer", "7c.SGV=link"}
+        << QStringList{"5a.SGV=gut1", "7c.SGV=gut3"} << ""
+        << QStringList{"Es wurde keine Datei in \"%1\" gesichert.\r\nNicht gesichert wurden:\r\n\"5a.SGV\" (die Datei "
+                       "hat ein unbekanntes Dateiformat)\r\n\"6b.SGV\" (die Datei ist beschädigt)\r\n\"7c.SGV\" (die "
+                       "Datei lässt sich nicht lesen)\r\n" +
+                       Bleibt}
+        << QStringList{"5a.SGV=gut1", "7c.SGV=gut3"} << QStringList{};
+    QTest::newRow("wiederherstellen: eine beschaedigte Sicherung laesst die gute Klasse stehen")
+        << false << QStringList{"5a.SGV=kaputt", "6b.SGV=gut2"} << QStringList{"5a.SGV=gut1!"} << ""
+        << QStringList{"Wiederhergestellt von \"%1\" wurden: \"6b.SGV\".\r\nNicht wiederhergestellt wurden:\r\n"
+                       "\"5a.SGV\" (die Sicherung auf dem Laufwerk ist beschädigt)\r\n" +
+                       BleibenHier}
+        << QStringList{"5a.SGV=gut1", "6b.SGV=gut2"} << QStringList{};
+    QTest::newRow("wiederherstellen: fremdes Format bleibt aus, die ersetzte Klasse wird aufbewahrt")
+        << false << QStringList{"5a.SGV=fremd", "6b.SGV=gut2"} << QStringList{"5a.SGV=gut1", "6b.SGV=gut3"} << "Ja"
+        << QStringList{Frage + "\"6b.SGV\"\r\n" + Kopieren,
+                       "Wiederhergestellt von \"%1\" wurden: \"6b.SGV\".\r\nNicht wiederhergestellt wurden:\r\n"
+                       "\"5a.SGV\" (die Sicherung auf dem Laufwerk hat ein unbekanntes Dateiformat)\r\n" +
+                           BleibenHier + "\r\n" + Liegen + "\"6b.SGV\"."}
+        << QStringList{"5a.SGV=gut1", "6b.SGV=gut2"} << QStringList{"6b.SGV=gut3"};
+    QTest::newRow("wiederherstellen: die neuere Klasse wird in der Frage genannt")
+        << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"}
+        << QStringList{"5a.SGV=gut1!", "6b.SGV=gut4", "7c.SGV=gut5"} << "Ja"
+        << QStringList{Frage +
+                           "\"5a.SGV\" (im Datenordner neuer als die Sicherung)\r\n\"6b.SGV\"\r\nAchtung: Eine "
+                           "Datei wurde nach der Sicherung geändert; ihre Änderungen stehen danach nur noch in "
+                           "der aufbewahrten Datei.\r\n" +
+                           Kopieren,
+                       Erfolg + Liegen + "\"5a.SGV\", \"6b.SGV\"."}
+        << QStringList{"5a.SGV=gut2", "6b.SGV=gut3", "7c.SGV=gut5"} << QStringList{"5a.SGV=gut1", "6b.SGV=gut4"};
+    QTest::newRow("wiederherstellen: zwei neuere Klassen")
+        << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut1!", "6b.SGV=gut4!"} << "Ja"
+        << QStringList{Frage +
+                           "\"5a.SGV\" (im Datenordner neuer als die Sicherung)\r\n\"6b.SGV\" (im Datenordner "
+                           "neuer als die Sicherung)\r\nAchtung: 2 Dateien wurden nach der Sicherung geändert; "
+                           "ihre Änderungen stehen danach nur noch in den aufbewahrten Dateien.\r\n" +
+                           Kopieren,
+                       Erfolg + Liegen + "\"5a.SGV\", \"6b.SGV\"."}
+        << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut1", "6b.SGV=gut4"};
+    const QString Nichts = QStringLiteral("Es wurde nichts wiederhergestellt. Die Dateien im Datenordner bleiben, wie "
+                                          "sie waren.");
+    QTest::newRow("wiederherstellen: Nein kopiert nichts")
+        << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut1!"} << "Nein"
+        << QStringList{Frage +
+                           "\"5a.SGV\" (im Datenordner neuer als die Sicherung)\r\nAchtung: Eine Datei wurde "
+                           "nach der Sicherung geändert; ihre Änderungen stehen danach nur noch in der "
+                           "aufbewahrten Datei.\r\n" +
+                           Kopieren,
+                       Nichts}
+        << QStringList{"5a.SGV=gut1"} << QStringList{};
+    QTest::newRow("wiederherstellen: Enter in der Frage ist Nein")
+        << false << QStringList{"5a.SGV=gut2"} << QStringList{"5a.SGV=gut1"} << "Enter"
+        << QStringList{Frage + "\"5a.SGV\"\r\n" + Kopieren, Nichts} << QStringList{"5a.SGV=gut1"} << QStringList{};
+    QTest::newRow("wiederherstellen: eine beschaedigte Klasse wird ersetzt und aufbewahrt")
+        << false << QStringList{"5a.SGV=gut2"} << QStringList{"5a.SGV=kaputt"} << "Ja"
+        << QStringList{Frage + "\"5a.SGV\"\r\n" + Kopieren, Erfolg + Liegen + "\"5a.SGV\"."}
+        << QStringList{"5a.SGV=gut2"} << QStringList{"5a.SGV=kaputt"};
+    QTest::newRow("wiederherstellen: eine unveraenderte Klasse wird weder genannt noch aufbewahrt")
+        << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut2!", "6b.SGV=gut1"} << "Ja"
+        << QStringList{Frage + "\"6b.SGV\"\r\n" + Kopieren, Erfolg + Liegen + "\"6b.SGV\"."}
+        << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"6b.SGV=gut1"};
+    QTest::newRow("wiederherstellen: ein Kopierfehler nennt die aufbewahrten Dateien")
+        << false << QStringList{"5a.SGV=gut2", "6b.SGV=gut3"} << QStringList{"5a.SGV=gut1", "6b.SGV=ordner"} << "Ja"
+        << QStringList{Frage + "\"5a.SGV\"\r\n" + Kopieren,
+                       "Fehler beim Kopieren der Datei \"%16b.SGV\" nach \"%3\"!\r\nDer Kopiervorgang wird "
+                       "abgebrochen.\r\nDie Dateien, die ersetzt werden sollten, liegen so, wie sie vorher waren, im "
+                       "Ordner \"%2\": \"5a.SGV\"."}
+        << QStringList{"5a.SGV=gut2"} << QStringList{"5a.SGV=gut1"};
+    QTest::newRow("wiederherstellen: nur neue Klassen, keine Frage")
+        << false << QStringList{"5a.SGV=gut2"} << QStringList{"6b.SGV=gut1"} << ""
+        << QStringList{"Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!"}
+        << QStringList{"5a.SGV=gut2", "6b.SGV=gut1"} << QStringList{};
+}
+
+// Every file is read with the class file reader before it replaces another; a restore says what it replaces,
+// asks, and keeps the replaced files where the final message says.
+void TstSichern::pruefen() {
+    QFETCH(bool, SichernS);
+    QFETCH(QStringList, Quelle);
+    QFETCH(QStringList, Ziel);
+    QFETCH(QString, Antwort);
+    QFETCH(QStringList, Texte);
+    QFETCH(QStringList, Nachher);
+    QFETCH(QStringList, Kopien);
+    TSichernForm Form;
+    Einfach(Form, SichernS);
+    const QString Daten = W(QStringLiteral("daten/"));
+    const QString Stick = W(QStringLiteral("stick/SgvDaten/"));
+    const auto Anlegen = [](const QString &AOrdner, const QStringList &ADateien, bool DatenS) {
+        for (const QString &Datei : ADateien) {
+            const QString Name = Datei.section(QLatin1Char('='), 0, 0);
+            QString Art = Datei.section(QLatin1Char('='), 1);
+            const bool NeuerS = Art.endsWith(QLatin1Char('!'));
+            Art.remove(QLatin1Char('!'));
+            if (Art == QLatin1String("ordner")) {
+                QVERIFY(Schreiben(AOrdner + Name + QStringLiteral("/im Weg"), "x"));
+                continue;
+            }
+            if (Art == QLatin1String("link")) {
+                QVERIFY(QDir().mkpath(AOrdner));
+                QVERIFY(QFile::link(AOrdner + QStringLiteral("weg"), AOrdner + Name));
+                continue;
+            }
+            QVERIFY(Schreiben(AOrdner + Name, Art == QLatin1String("kaputt")  ? Klassendatei(300, 5).chopped(1)
+                                              : Art == QLatin1String("fremd") ? QByteArray("PK\x03\x04 kein SGV01")
+                                              : Art == QLatin1String("leer")
+                                                  ? QByteArray()
+                                                  : Klassendatei(100, Art.back().digitValue())));
+            QVERIFY(Zeitstempel(AOrdner + Name, !DatenS ? Gesichert : NeuerS ? NachDerSicherung : VorDerSicherung));
+        }
+    };
+    const auto Bytes = [](const QString &AArt) {
+        return AArt == QLatin1String("kaputt") ? Klassendatei(300, 5).chopped(1)
+                                               : Klassendatei(100, AArt.back().digitValue());
+    };
+    Anlegen(SichernS ? Daten : Stick, Quelle, SichernS);
+    Anlegen(SichernS ? Stick : Daten, Ziel, !SichernS);
+    const QString ZielOrdner = SichernS ? Stick : Daten;
+    QVERIFY(Zeigen(Form));
+
+    const QDateTime Anfang = QDateTime::currentDateTime();
+    TModalHelfer Helfer;
+    if (Antwort == QLatin1String("Ja"))
+        Helfer.Antwort(QMessageBox::Yes);
+    else if (Antwort == QLatin1String("Nein"))
+        Helfer.Antwort(QMessageBox::No);
+    else if (Antwort == QLatin1String("Enter"))
+        Helfer.Dann([&Helfer](QWidget *AFenster) {
+            auto *Box = qobject_cast<QMessageBox *>(AFenster);
+            QVERIFY(Box);
+            Helfer.Texte.append(Box->text());
+            Helfer.Symbole.append(Box->icon());
+            QTest::keyClick(Box, Qt::Key_Return);
+        });
     Helfer.Antwort(QMessageBox::Ok);
     Form.Button1->click();
     QVERIFY(LaufAbwarten(Form));
-    QCOMPARE(Helfer.Texte,
-             QStringList{QStringLiteral("Die Datendateien wurden erfolgreich von \"%1\" wiederhergestellt!")
-                             .arg(W(QStringLiteral("stick/SgvDaten/")))});
-    QCOMPARE(LogZeilen(Form.RichEdit1),
-             (QStringList{
-                 "Kopierverlauf:", QStringLiteral("Kopiere: \"%1\" --> \"5a.SGV\" ...").arg(W("stick/SgvDaten/5a.SGV")),
-                 QStringLiteral("Vergleiche: \"%1\" --> \"5a.SGV\" ...").arg(W("stick/SgvDaten/5a.SGV"))}));
-    QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Muster(131074, 8));
-    QCOMPARE(Lesen(W(QStringLiteral("daten/9z.SGV"))), QByteArray("nur hier"));
+    QCOMPARE(Helfer.Unerwartet, 0);
+    QCOMPARE(Helfer.Offen(), 0);
+
+    // The kept files' folder: named in the question with the time of the run.
+    const QRegularExpression Ordnername(
+        QStringLiteral("Vor der Wiederherstellung (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d)"));
+    const QRegularExpressionMatch Treffer = Ordnername.match(Helfer.Texte.join(QLatin1Char('\n')));
+    QString Aufbewahrt;
+    if (Treffer.hasMatch()) {
+        Aufbewahrt = Daten + Treffer.captured(0) + QLatin1Char('/');
+        const QDateTime Zeit = QDateTime::fromString(Treffer.captured(1), QStringLiteral("yyyy-MM-dd HH-mm"));
+        QVERIFY2(Zeit >= Anfang.addSecs(-60) && Zeit <= QDateTime::currentDateTime(), qPrintable(Treffer.captured(1)));
+    }
+    QStringList Erwartet;
+    for (const QString &Text : std::as_const(Texte))
+        Erwartet.append(QString(Text)
+                            .replace(QStringLiteral("%1"), Stick)
+                            .replace(QStringLiteral("%2"), Aufbewahrt)
+                            .replace(QStringLiteral("%3"), Daten));
+    QCOMPARE(Helfer.Texte, Erwartet);
+    QCOMPARE(Helfer.Symbole.value(0), Antwort.isEmpty() ? Helfer.Symbole.value(0) : QMessageBox::Question);
+    QCOMPARE(Helfer.Symbole.last(), Texte.last().startsWith(QStringLiteral("Fehler")) ? QMessageBox::Critical
+                                    : Texte.last().contains(QStringLiteral("Nicht ")) ? QMessageBox::Warning
+                                                                                      : QMessageBox::Information);
+
+    // The target holds exactly these class files, byte for byte.
+    QStringList Namen;
+    for (const QString &Datei : std::as_const(Nachher)) {
+        const QString Name = Datei.section(QLatin1Char('='), 0, 0);
+        Namen.append(Name);
+        QCOMPARE(Lesen(ZielOrdner + Name), Bytes(Datei.section(QLatin1Char('='), 1)));
+    }
+    QCOMPARE(Kopieren::Datendateien(ZielOrdner), Namen);
+
+    // The kept copies, byte for byte and with the time of their last save, in the folder the message names, and
+    // never listed as classes.
+    const QStringList Ordner =
+        QDir(Daten).entryList({QStringLiteral("Vor der Wiederherstellung*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(Form.AufbewahrOrdner(), Kopien.isEmpty() ? QString() : Aufbewahrt);
+    if (Kopien.isEmpty()) {
+        QCOMPARE(Ordner, QStringList());
+    } else {
+        QCOMPARE(Ordner, QStringList{QDir(Aufbewahrt).dirName()});
+        QStringList Aufbewahrte;
+        for (const QString &Datei : std::as_const(Kopien)) {
+            const QString Name = Datei.section(QLatin1Char('='), 0, 0);
+            Aufbewahrte.append(Name);
+            QCOMPARE(Lesen(Aufbewahrt + Name), Bytes(Datei.section(QLatin1Char('='), 1)));
+            const bool NeuerS = Ziel.contains(Datei + QLatin1Char('!'));
+            QCOMPARE(QFileInfo(Aufbewahrt + Name).lastModified(), NeuerS ? NachDerSicherung : VorDerSicherung);
+        }
+        QCOMPARE(Inhalt(Aufbewahrt), Aufbewahrte);
+        int Lesbar = 0;
+        for (const QString &Datei : std::as_const(Nachher))
+            Lesbar += Datei.contains(QStringLiteral("=gut")) ? 1 : 0;
+        QCOMPARE(int(KlassenListe(Daten).size()), Lesbar);
+    }
+    Form.reject();
+}
+
+// The run waits for the teacher's answer, not for the volume: a question left open for longer than the watch's
+// five seconds does not make the log say that the volume does not answer.
+void TstSichern::frageOhneStillemeldung() {
+    TSichernForm Form;
+    Einfach(Form, false);
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Klassendatei(100, 2)));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Klassendatei(100, 1)));
+    QVERIFY(Zeigen(Form));
+    TModalHelfer Helfer;
+    Helfer.Dann([&Helfer](QWidget *AFenster) {
+        auto *Box = qobject_cast<QMessageBox *>(AFenster);
+        QVERIFY(Box);
+        Helfer.Texte.append(Box->text());
+        QTest::qWait(6500);
+        Box->button(QMessageBox::Yes)->click();
+    });
+    Helfer.Antwort(QMessageBox::Ok);
+    Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
+    QCOMPARE(Helfer.Texte.size(), 2);
+    QVERIFY2(Helfer.Texte.at(1).startsWith(QStringLiteral("Die Datendateien wurden erfolgreich")),
+             qPrintable(Helfer.Texte.at(1)));
+    QVERIFY2(!Form.RichEdit1->toPlainText().contains(QStringLiteral("antwortet")),
+             qPrintable(Form.RichEdit1->toPlainText()));
+    QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Klassendatei(100, 2));
+    Form.reject();
+}
+
+void TstSichern::abbruchBeimWiederherstellen_data() {
+    QTest::addColumn<bool>("GleichS"); // the stop comes with the Ja, else once the copy has begun
+    QTest::newRow("gleich nach Ja") << true;
+    QTest::newRow("beim Kopieren") << false;
+}
+
+// A restore stopped after the question: stopped before the files are kept, it keeps none and leaves no folder;
+// stopped later, its final message, whatever it says of the copy, names the folder that keeps the replaced file.
+void TstSichern::abbruchBeimWiederherstellen() {
+    QFETCH(bool, GleichS);
+    TSichernForm Form;
+    Einfach(Form, false);
+    const QByteArray Neu = Klassendatei(40 * 65537 + 11, 2);
+    const QByteArray Alt = Klassendatei(500, 1);
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Neu));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Alt));
+    QVERIFY(Zeigen(Form));
+    TModalHelfer Helfer;
+    Helfer.Dann([&Helfer, &Form, GleichS](QWidget *AFenster) {
+        auto *Box = qobject_cast<QMessageBox *>(AFenster);
+        QVERIFY(Box);
+        Helfer.Texte.append(Box->text());
+        Box->button(QMessageBox::Yes)->click();
+        if (GleichS)
+            Form.Button3->click();
+    });
+    Helfer.Antwort(QMessageBox::Ok);
+    if (!GleichS)
+        QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&Form] {
+            if (Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: ")))
+                Form.Abbrechen();
+        });
+    Form.Button1->click();
+    QVERIFY(LaufAbwarten(Form));
+    QCOMPARE(Helfer.Texte.size(), 2);
+    const QString Text = Helfer.Texte.at(1);
+    if (GleichS) {
+        QCOMPARE(Text,
+                 QStringLiteral("Die Wiederherstellung wurde abgebrochen.\r\nEs wurde keine Datei "
+                                "wiederhergestellt.\r\nNicht wiederhergestellt wurden: \"5a.SGV\". Sie bleiben im "
+                                "Datenordner, wie sie waren."));
+        QCOMPARE(Form.AufbewahrOrdner(), QString());
+        QCOMPARE(QDir(W(QStringLiteral("daten"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Alt);
+    } else {
+        QVERIFY2(!Form.AufbewahrOrdner().isEmpty(), qPrintable(Text));
+        QVERIFY2(Text.contains(QStringLiteral("im Ordner \"%1\"").arg(Form.AufbewahrOrdner())), qPrintable(Text));
+        QCOMPARE(Lesen(Form.AufbewahrOrdner() + QStringLiteral("5a.SGV")), Alt);
+        const QByteArray Jetzt = Lesen(W(QStringLiteral("daten/5a.SGV")));
+        QVERIFY(Jetzt == Alt || Jetzt == Neu);
+    }
     Form.reject();
 }
 
@@ -420,8 +759,10 @@ void TstSichern::pruefungGescheitert() {
 void TstSichern::kopierFehler() {
     TSichernForm Form;
     Einfach(Form, true);
-    QVERIFY(Schreiben(W(QStringLiteral("daten/a.SGV")), "erste"));
-    QVERIFY(QFile::link(W(QStringLiteral("daten/weg.SGV")), W(QStringLiteral("daten/b.SGV"))));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/a.SGV")), Klassendatei(20, 1)));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/b.SGV")), Klassendatei(30, 2)));
+    // The copy of b.SGV cannot take its place: a folder of that name is in the way.
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/b.SGV/im Weg")), "x"));
     QVERIFY(Zeigen(Form));
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
@@ -459,7 +800,7 @@ void TstSichern::datenordnerIstSicherungsordner() {
 void TstSichern::schliessenWaehrendDesLaufs() {
     TSichernForm Form;
     Einfach(Form, true);
-    const QByteArray Gross = Muster(40 * 65537 + 11, 3);
+    const QByteArray Gross = Klassendatei(40 * 65537 + 11, 3);
     QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Gross));
     QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), "frühere Sicherung"));
     QVERIFY(Zeigen(Form));
