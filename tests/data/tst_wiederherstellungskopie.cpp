@@ -413,6 +413,8 @@ int main(int argc, char **argv) {
     // The second program of zweitesProgramm: holds a copy (or only its lock) until it is ended.
     if (argc == 4 && qstrcmp(argv[1], "--halten") == 0) {
         QCoreApplication App(argc, argv);
+        // Named as the program names itself, which is not its file's name: the lock must still know it runs.
+        QCoreApplication::setApplicationName(QStringLiteral("Stundolog"));
         TEigeneKopie Kopie(QString::fromLocal8Bit(argv[2]));
         const bool MitS = qstrcmp(argv[3], "mit") == 0;
         TKopie Inhalt = Beispiel(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/5a.SGV"));
