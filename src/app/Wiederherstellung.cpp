@@ -51,6 +51,8 @@ void TForm1::WiederherstellungPruefen() {
     Kopie.FachNr = FFachNr;
     Kopie.EintragNr = FEintragNr;
     Kopie.Zeit = QDateTime::currentDateTime();
+    Kopie.Gespeichert = SaveDaten.Klasse;
+    Kopie.GespeichertBekanntS = true;
     QString Grund;
     if (FEigeneKopie->Bereit(&Grund) && !FEigeneKopie->Schreiben(Kopie))
         Grund = QStringLiteral("Im Ordner \"%1\" kann sie nicht geschrieben werden.")
@@ -92,22 +94,34 @@ bool TForm1::WiederherstellungAnbieten() {
             continue;
         }
         const QDateTime Zeit = Wieder.Zeit.isValid() ? Wieder.Zeit : Verwaist.Geaendert;
-        // Saved only ever into its own class file; where the note no longer names it, into a new file.
-        const QString Datei =
-            Wieder.Datei.isEmpty() ? NeuerDateiname(OrdnerTeil(FFilename), Wieder.Daten.Klasse) : Wieder.Datei;
-        QString Frage =
-            QStringLiteral("Das Programm wurde zuletzt nicht ordnungsgemäß beendet. ") +
-            (Wieder.Datei.isEmpty()
-                 ? QStringLiteral(
-                       "Für die Klasse \"%1\" gibt es ungespeicherte Änderungen vom %3.\r\nZu welcher Datei "
-                       "sie gehören, ist nicht mehr bekannt; gespeichert werden sie als neue Datei \"%2\".\r\n")
-                 : QStringLiteral("Für die Klasse \"%1\" (Datei \"%2\") gibt es ungespeicherte Änderungen vom %3.\r\n"))
-                .arg(Wieder.Daten.Klasse, QDir::toNativeSeparators(Datei), Zeitpunkt(Zeit));
-        const QFileInfo Klassendatei(Datei);
-        if (Klassendatei.isFile() && Klassendatei.lastModified() > Zeit)
+        // Saved only ever into its own class file: not where the note no longer names it, nor where that file
+        // holds another class by now; then into a new file.
+        TDaten ImDateiStand;
+        const bool DateiDaS = !Wieder.Datei.isEmpty() && QFileInfo(Wieder.Datei).isFile() &&
+                              ImDateiStand.LoadFromFile(Wieder.Datei, false);
+        const bool AndereKlasseS = DateiDaS && Wieder.GespeichertBekanntS && ImDateiStand.Klasse != Wieder.Gespeichert;
+        const bool EigeneDateiS = !Wieder.Datei.isEmpty() && !AndereKlasseS;
+        const QString Datei = EigeneDateiS ? Wieder.Datei : NeuerDateiname(OrdnerTeil(FFilename), Wieder.Daten.Klasse);
+        QString Frage = QStringLiteral("Das Programm wurde zuletzt nicht ordnungsgemäß beendet. ");
+        if (EigeneDateiS)
+            Frage +=
+                QStringLiteral("Für die Klasse \"%1\" (Datei \"%2\") gibt es ungespeicherte Änderungen vom %3.\r\n")
+                    .arg(Wieder.Daten.Klasse, QDir::toNativeSeparators(Datei), Zeitpunkt(Zeit));
+        else if (AndereKlasseS)
+            Frage += QStringLiteral("Für die Klasse \"%1\" gibt es ungespeicherte Änderungen vom %2.\r\nIhre Datei "
+                                    "\"%3\" enthält inzwischen die Klasse \"%4\"; gespeichert werden die Änderungen "
+                                    "darum als neue Datei \"%5\".\r\n")
+                         .arg(Wieder.Daten.Klasse, Zeitpunkt(Zeit), QDir::toNativeSeparators(Wieder.Datei),
+                              ImDateiStand.Klasse, QDir::toNativeSeparators(Datei));
+        else
+            Frage += QStringLiteral("Für die Klasse \"%1\" gibt es ungespeicherte Änderungen vom %3.\r\nZu welcher "
+                                    "Datei sie gehören, ist nicht mehr bekannt; gespeichert werden sie als neue Datei "
+                                    "\"%2\".\r\n")
+                         .arg(Wieder.Daten.Klasse, QDir::toNativeSeparators(Datei), Zeitpunkt(Zeit));
+        if (EigeneDateiS && DateiDaS && QFileInfo(Datei).lastModified() > Zeit)
             Frage +=
                 QStringLiteral("Die Klassendatei wurde danach noch gespeichert (am %1); die Änderungen sind älter.\r\n")
-                    .arg(Zeitpunkt(Klassendatei.lastModified()));
+                    .arg(Zeitpunkt(QFileInfo(Datei).lastModified()));
         Frage += QStringLiteral("Sollen diese Änderungen wiederhergestellt werden? Bei Nein werden sie verworfen.");
         if (!Meldungen::JaNein(this, Frage)) {
             Verwerfen(Verwaist);
@@ -115,7 +129,9 @@ bool TForm1::WiederherstellungAnbieten() {
         }
         // The class as it was, with its changes unsaved, at the subject and week where the user was.
         SetFilename(Datei);
-        if (Wieder.Datei.isEmpty() || !Klassendatei.isFile() || !SaveDaten.LoadFromFile(Datei, false))
+        if (EigeneDateiS && DateiDaS)
+            SaveDaten.Assign(ImDateiStand);
+        else
             SaveDaten.Clear();
         Daten.Assign(Wieder.Daten);
         Daten.Filename = Datei;

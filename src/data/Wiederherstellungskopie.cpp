@@ -32,6 +32,7 @@
 //   FachNr=<n>\n
 //   EintragNr=<n>\n
 //   Zeit=<yyyy-MM-ddThh:mm:ss>\n
+//   Gespeichert=<the class name in the class file, UTF-8, percent-encoded>\n
 
 namespace Wiederherstellungskopie {
 
@@ -135,6 +136,7 @@ bool Schreiben(const QString &APfad, const TKopie &AKopie, QString *AFehler) {
     Inhalt += "FachNr=" + QByteArray::number(AKopie.FachNr) + '\n';
     Inhalt += "EintragNr=" + QByteArray::number(AKopie.EintragNr) + '\n';
     Inhalt += "Zeit=" + AKopie.Zeit.toString(Qt::ISODate).toLatin1() + '\n';
+    Inhalt += "Gespeichert=" + AKopie.Gespeichert.toUtf8().toPercentEncoding() + '\n';
     return DateiErsetzenOk(
         APfad, [&](QIODevice &ADatei) { return ADatei.write(Inhalt) == Inhalt.size(); }, AFehler);
 }
@@ -178,6 +180,10 @@ TLesen Lesen(const QString &APfad, TKopie &AKopie) {
             Kopie.EintragNr = Zahl(Wert);
         else if (Name == "Zeit")
             Kopie.Zeit = QDateTime::fromString(QString::fromLatin1(Wert), Qt::ISODate);
+        else if (Name == "Gespeichert") {
+            Kopie.Gespeichert = QString::fromUtf8(QByteArray::fromPercentEncoding(Wert));
+            Kopie.GespeichertBekanntS = true;
+        }
     }
     AKopie = std::move(Kopie);
     return TLesen::Gelesen;

@@ -30,6 +30,11 @@ struct TKopie {
     QString Datei; // its class file: an absolute path ending in ".SGV"; empty when the note names no such file
     int FachNr = 0, EintragNr = 0; // where the user was; 0 when the note does not say
     QDateTime Zeit;                // when the copy was written; invalid when the note does not say
+    // The class name that the class file held when the copy was written (empty: there was no such file yet), so
+    // that a file which holds another class by now is never overwritten with this one. Unknown when the note
+    // does not say.
+    QString Gespeichert;
+    bool GespeichertBekanntS = false;
 };
 
 enum class TLesen {

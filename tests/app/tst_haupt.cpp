@@ -998,6 +998,11 @@ void TstHaupt::wiederherstellungStoerung_data() {
         << "Für die Klasse \"5a\" gibt es ungespeicherte Änderungen vom "
         << "5a_.SGV"
         << "";
+    QTest::newRow("Datei hält inzwischen eine andere Klasse: eine neue Datei")
+        << "andere Klasse"
+        << "Für die Klasse \"5a\" gibt es ungespeicherte Änderungen vom "
+        << "5a_.SGV"
+        << "";
     QTest::newRow("Kopie eines laufenden Programms") << "lebt"
                                                      << ""
                                                      << ""
@@ -1022,7 +1027,6 @@ void TstHaupt::wiederherstellungStoerung() {
     KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
     EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
     const QString Zustand = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Stundolog/");
-    const QByteArray Gespeichert = DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV"));
 
     // A copy left by a crash: typed, copied, gone without closing.
     QString Kopie;
@@ -1057,8 +1061,11 @@ void TstHaupt::wiederherstellungStoerung() {
         QFile::remove(Kopie);
         QCOMPARE(::mkfifo(QFile::encodeName(Kopie).constData(), 0600), 0);
     }
+    if (Fall == QStringLiteral("andere Klasse"))
+        KlasseAblegen(Klasse("6b", {{"Englisch", {{Maerz16, "Vokabeln"}}}}), QStringLiteral("5a.SGV"));
     if (Fall != QStringLiteral("lebt") && Fall != QStringLiteral("Pipe"))
         QVERIFY(DateiSchreiben(Kopie, Inhalt));
+    const QByteArray Gespeichert = DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV"));
 
     TModalHelfer Helfer;
     if (!Frage.isEmpty())
@@ -1105,9 +1112,14 @@ void TstHaupt::wiederherstellungStoerung() {
         QStringLiteral("Das Programm wurde zuletzt nicht ordnungsgemäß beendet. ") +
         (Frage.contains(QStringLiteral("%1")) ? Frage.arg(QDir::toNativeSeparators(DatenOrdner() + Datei)) : Frage);
     QVERIFY2(Helfer.Texte.at(0).startsWith(Erwartet), qPrintable(Helfer.Texte.at(0)));
-    if (Fall == QStringLiteral("ohne Datei"))
-        QVERIFY2(Helfer.Texte.at(0).contains(QStringLiteral("gespeichert werden sie als neue Datei \"%1\"")
-                                                 .arg(QDir::toNativeSeparators(DatenOrdner() + Datei))),
+    if (Fall == QStringLiteral("andere Klasse"))
+        QVERIFY2(
+            Helfer.Texte.at(0).contains(QStringLiteral("Ihre Datei \"%1\" enthält inzwischen die Klasse \"6b\"")
+                                            .arg(QDir::toNativeSeparators(DatenOrdner() + QStringLiteral("5a.SGV")))),
+            qPrintable(Helfer.Texte.at(0)));
+    if (Datei != QStringLiteral("5a.SGV"))
+        QVERIFY2(Helfer.Texte.at(0).contains(
+                     QStringLiteral("als neue Datei \"%1\"").arg(QDir::toNativeSeparators(DatenOrdner() + Datei))),
                  qPrintable(Helfer.Texte.at(0)));
     QCOMPARE(Form->Filename(), DatenOrdner() + Datei);
     QCOMPARE(Form->RichEdit1->toPlainText(), QStringLiteral("nach dem Absturz\n"));

@@ -35,6 +35,8 @@ TKopie Beispiel(const QString &ADatei) {
     Kopie.FachNr = 2;
     Kopie.EintragNr = 1;
     Kopie.Zeit = QDateTime(QDate(2026, 3, 16), QTime(10, 15, 30));
+    Kopie.Gespeichert = QStringLiteral("5a, vor dem Umbenennen");
+    Kopie.GespeichertBekanntS = true;
     return Kopie;
 }
 
@@ -136,6 +138,8 @@ void TstWiederherstellungskopie::schreibenLesen() {
     QCOMPARE(Gelesen.FachNr, 2);
     QCOMPARE(Gelesen.EintragNr, 1);
     QCOMPARE(Gelesen.Zeit, QDateTime(QDate(2026, 3, 16), QTime(10, 15, 30)));
+    QCOMPARE(Gelesen.Gespeichert, QStringLiteral("5a, vor dem Umbenennen"));
+    QVERIFY(Gelesen.GespeichertBekanntS);
 }
 
 // A note that is cut short or damaged costs only what it lacks; only a class that cannot be read makes the copy
@@ -211,6 +215,8 @@ void TstWiederherstellungskopie::notizBeschaedigt() {
     QCOMPARE(Gelesen.Datei, DateiS ? Datei : QString());
     QCOMPARE(Gelesen.FachNr, FachNr);
     QCOMPARE(Gelesen.Zeit.isValid(), ZeitS);
+    // What the note lacks is not made up: a missing name of the saved class is unknown, not empty.
+    QCOMPARE(Gelesen.GespeichertBekanntS, Inhalt.contains("\nGespeichert="));
 }
 
 // Only a regular file of a size this program could have written is read, and nothing makes the reader wait.
