@@ -120,6 +120,7 @@ private slots:
     void ordnerNichtAnlegbar_data();
     void ordnerNichtAnlegbar();
     void vollerDatentraeger();
+    void stromausfall();
 };
 
 // The class and the note come back as written; the class bytes in the file are those of a class file.
@@ -413,6 +414,37 @@ void TstWiederherstellungskopie::vollerDatentraeger() {
     QVERIFY(Gelesen.Daten.Ident(Klasse5a()));
     QCOMPARE(Gelesen.Datei, Datei5a);
     QFile::remove(Volumen.Wurzel() + QStringLiteral("fueller"));
+}
+
+// A power cut right after the copy was written, simulated on a real volume: the image file of a loop-mounted ext2
+// volume holds what the file system has handed to its device; copied at once, before the kernel writes back on its
+// own (after some 30 seconds), it is the disk as a power cut would leave it. Mounted, that disk must hold the whole
+// copy, class and note, in its folder, which was made just before.
+void TstWiederherstellungskopie::stromausfall() {
+    if (const QString Grund = Datentraeger::Unmoeglich(); !Grund.isEmpty())
+        QSKIP(qPrintable(Grund));
+    QTemporaryDir Bilder;
+    Datentraeger::TDatentraeger Volumen(Bilder.filePath(QStringLiteral("zustand.img")),
+                                        Bilder.filePath(QStringLiteral("zustand")));
+    QCOMPARE(Volumen.Anlegen(2048, QStringLiteral("ZUSTAND")), QString());
+    if (const QString Fehler = Volumen.Einhaengen(false); !Fehler.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("loop mount not possible here: %1").arg(Fehler)));
+    TEigeneKopie Kopie(Volumen.Wurzel() + QStringLiteral("state/Stundolog"));
+    const QString Datei5a = Bilder.filePath(QStringLiteral("5a.SGV"));
+    QVERIFY(Kopie.Schreiben(Beispiel(Datei5a)));
+    // The power goes: the disk as it is now.
+    const QString Abbild = Bilder.filePath(QStringLiteral("nach-dem-stromausfall.img"));
+    QVERIFY(QFile::copy(Volumen.Bild(), Abbild));
+    const QString Name = Kopie.Pfad().mid(Volumen.Wurzel().size());
+
+    Datentraeger::TDatentraeger Danach(Abbild, Bilder.filePath(QStringLiteral("danach")));
+    if (const QString Fehler = Danach.Einhaengen(true); !Fehler.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("the disk after the power cut cannot be mounted: %1").arg(Fehler)));
+    TKopie Gelesen;
+    QCOMPARE(Lesen(Danach.Wurzel() + Name, Gelesen), TLesen::Gelesen);
+    QVERIFY(Gelesen.Daten.Ident(Klasse5a()));
+    QCOMPARE(Gelesen.Datei, Datei5a);
+    QCOMPARE(Gelesen.Zeit, QDateTime(QDate(2026, 3, 16), QTime(10, 15, 30)));
 }
 
 int main(int argc, char **argv) {
