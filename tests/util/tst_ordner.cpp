@@ -398,6 +398,8 @@ void TOrdnerTest::DateiWeglegen() {
     const QString Pfad = Daten + QLatin1Char('/') + Name;
     const QByteArray Klasse("SGV01 Klasse");
     QVERIFY(Schreiben(Pfad, Klasse));
+    // On the medium, as the program saves a class file.
+    ::sync();
     if (Ort.isEmpty())
         Ort = Pfad;
     if (Fall == QStringLiteral("voll")) {
@@ -442,6 +444,19 @@ void TOrdnerTest::DateiWeglegen() {
                  qPrintable(Hinweis.value(QStringLiteral("DeletionDate"))));
         for (const QString &Teil : {QString(), QStringLiteral("/files"), QStringLiteral("/info")})
             QCOMPARE(Rechte(Korb + Teil), 0700);
+        if (Volumen) {
+            // A power cut right now: the image of the volume, copied at once, is the disk as it would be left
+            // (the kernel writes back unsynced data only after some 30 seconds). File and note are both on it.
+            const QString Abbild = Basis.filePath(QStringLiteral("nach-dem-stromausfall.img"));
+            QVERIFY(QFile::copy(Volumen->Bild(), Abbild));
+            Datentraeger::TDatentraeger Danach(Abbild, Basis.filePath(QStringLiteral("danach")));
+            if (const QString Fehler = Danach.Einhaengen(true); !Fehler.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("the disk after the power cut cannot be mounted: %1").arg(Fehler)));
+            const QString KorbDanach = Danach.Wurzel() + Korb.mid(Volumen->Wurzel().size());
+            QCOMPARE(Inhalt(KorbDanach + QStringLiteral("/files/") + Name), Klasse);
+            QCOMPARE(TrashInfo(KorbDanach + QStringLiteral("/info/") + Name + QStringLiteral(".trashinfo")), Hinweis);
+            QVERIFY(!QFileInfo::exists(Danach.Wurzel() + QStringLiteral("daten/") + Name));
+        }
     } else {
         QVERIFY2(QFileInfo(Weg.Pfad).fileName().startsWith(QLatin1Char('.') + Name + QStringLiteral(".gelöscht-")),
                  qPrintable(Weg.Pfad));
