@@ -47,7 +47,8 @@ void TForm1::WiederherstellungPruefen() {
     // The class and its note go into one file, written whole and forced to the medium.
     TKopie Kopie;
     Kopie.Daten = Daten;
-    Kopie.Datei = FFilename;
+    // Absolute, as the note must name it: a data folder given relative to the working folder still counts.
+    Kopie.Datei = QFileInfo(FFilename).absoluteFilePath();
     Kopie.FachNr = FFachNr;
     Kopie.EintragNr = FEintragNr;
     Kopie.Zeit = QDateTime::currentDateTime();

@@ -101,6 +101,7 @@ private slots:
     void wiederherstellung();
     void wiederherstellungStoerung_data();
     void wiederherstellungStoerung();
+    void wiederherstellungRelativerOrdner();
     void wiederherstellungOhneZustandsordner_data();
     void wiederherstellungOhneZustandsordner();
     void schriftart_data();
@@ -1132,6 +1133,42 @@ void TstHaupt::wiederherstellungStoerung() {
     if (Datei != QStringLiteral("5a.SGV"))
         QCOMPARE(DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV")), Gespeichert);
     QTRY_VERIFY_WITH_TIMEOUT(Kopien().isEmpty(), 6000);
+}
+
+// Where the documents folder is unknown, the data folder is "Stundolog/" under the working folder: the copy's note
+// names the class file absolutely all the same, so that Ja and Strg+S save into that very file.
+void TstHaupt::wiederherstellungRelativerOrdner() {
+    const QString Vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(FOrdner->path()));
+    const auto Zurueck = qScopeGuard([&] { QDir::setCurrent(Vorher); });
+    const QString Datei = FOrdner->path() + QStringLiteral("/Stundolog/5a.SGV");
+    QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/Stundolog")));
+    TDaten Klasse(Klasse5a());
+    QVERIFY(Klasse.SaveToFile(Datei));
+    EinstellungSetzen(QStringLiteral("AktOrdner"), 1);
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    const TOrte OhneDokumente{FOrdner->path() + QStringLiteral("/prog/"), QString()};
+    {
+        TForm1 Form(OhneDokumente);
+        Form.show();
+        QTRY_VERIFY(Form.Gestartet());
+        QCOMPARE(Form.Filename(), QStringLiteral("Stundolog/5a.SGV"));
+        Form.RichEdit1->setPlainText(QStringLiteral("nach dem Absturz"));
+        QTRY_COMPARE_WITH_TIMEOUT(Kopien().size(), 1, 6000);
+    }
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Yes);
+    TForm1 Form(OhneDokumente);
+    Form.show();
+    QTRY_VERIFY(Form.Gestartet());
+    QCOMPARE(Helfer.Offen(), 0);
+    QVERIFY2(Helfer.Texte.value(0).contains(QStringLiteral("(Datei \"%1\")").arg(QDir::toNativeSeparators(Datei))),
+             qPrintable(Helfer.Texte.value(0)));
+    QTest::keyClick(Form.Edit1, Qt::Key_S, Qt::ControlModifier);
+    TDaten Danach;
+    QVERIFY(Danach.LoadFromFile(Datei, false));
+    QVERIFY(Danach.Text().contains(QStringLiteral("nach dem Absturz")));
+    QCOMPARE(QDir(FOrdner->path() + QStringLiteral("/Stundolog")).entryList(QDir::Files), QStringList{"5a.SGV"});
 }
 
 // A state folder that cannot be made: the status line says once that there is no recovery copy, so the user
