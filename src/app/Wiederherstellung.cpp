@@ -78,6 +78,7 @@ void TForm1::WiederherstellungEntfernen() {
 
 bool TForm1::WiederherstellungAnbieten() {
     // Only copies of programs that no longer run, newest first; a running program's copy is its own.
+    AlteKopieUmwandeln(Wiederherstellungsordner());
     std::vector<TVerwaist> Liste = Verwaiste(Wiederherstellungsordner());
     for (TVerwaist &Verwaist : Liste) {
         TKopie Wieder;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSettings>
 #include <QUuid>
 
 #include <algorithm>
@@ -233,6 +234,39 @@ QString Beiseitelegen(TVerwaist &AVerwaist) {
         AVerwaist.Sperre->unlock();
     AVerwaist.Sperre.reset();
     return OkS ? Neu : QString();
+}
+
+bool AlteKopieUmwandeln(const QString &AOrdner) {
+    const QDir Ordner(AOrdner);
+    const QString Klasse = Ordner.filePath(QStringLiteral("Wiederherstellung.SGV"));
+    const QString Notiz = Ordner.filePath(QStringLiteral("Wiederherstellung.ini"));
+    QByteArray Bytes;
+    if (!QFileInfo(Klasse).isFile() || DateiLesen(Klasse, GroessteKlasse, Bytes) != TLesen::Gelesen)
+        return false;
+    QBuffer Puffer(&Bytes);
+    Puffer.open(QIODevice::ReadOnly);
+    TKopie Kopie;
+    if (KlasseLesen(Puffer, Kopie.Daten) != TLadeErgebnis::Gelesen)
+        return false;
+    Kopie.Daten.Filename.clear();
+    Kopie.Zeit = QFileInfo(Klasse).lastModified();
+    // Its note only where it is a small regular file: QSettings would wait on a pipe.
+    QByteArray Probe;
+    if (QFileInfo(Notiz).isFile() && DateiLesen(Notiz, GroessteNotiz, Probe) == TLesen::Gelesen) {
+        const QSettings Alt(Notiz, QSettings::IniFormat);
+        Kopie.Datei = BrauchbareDatei(Alt.value(QStringLiteral("Datei")).toString());
+        Kopie.FachNr = qMax(0, Alt.value(QStringLiteral("FachNr")).toInt());
+        Kopie.EintragNr = qMax(0, Alt.value(QStringLiteral("EintragNr")).toInt());
+        const QDateTime Zeit = QDateTime::fromString(Alt.value(QStringLiteral("Zeit")).toString(), Qt::ISODate);
+        if (Zeit.isValid())
+            Kopie.Zeit = Zeit;
+    }
+    if (!Ordner.exists() ||
+        !Schreiben(Ordner.filePath(Vorsilbe + QUuid::createUuid().toString(QUuid::WithoutBraces) + Endung), Kopie))
+        return false;
+    QFile::remove(Notiz);
+    QFile::remove(Klasse);
+    return true;
 }
 
 TEigeneKopie::TEigeneKopie(const QString &AOrdner)

@@ -72,6 +72,11 @@ void Verwerfen(TVerwaist &AVerwaist);
 // cannot be read is kept for whoever can help, not deleted. The new path, or an empty text.
 QString Beiseitelegen(TVerwaist &AVerwaist);
 
+// The copy of the first Linux release of the program, "Wiederherstellung.SGV" with its note "Wiederherstellung.ini",
+// becomes a copy of today's kind that no program holds, so that the start offers it; the two old files go then.
+// Where the old class cannot be read, both stay as they are. True when a copy was made.
+bool AlteKopieUmwandeln(const QString &AOrdner);
+
 // This program's own copy: "Wiederherstellung-<id>.kopie" in the folder, with "Wiederherstellung-<id>.lock"
 // beside it, taken before the first copy is written and held until the object goes. The copy itself stays when
 // the object goes: only Entfernen removes it (a crash removes nothing, and the next start offers it).

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -121,6 +122,8 @@ private slots:
     void ordnerNichtAnlegbar();
     void vollerDatentraeger();
     void stromausfall();
+    void alteKopie_data();
+    void alteKopie();
 };
 
 // The class and the note come back as written; the class bytes in the file are those of a class file.
@@ -445,6 +448,71 @@ void TstWiederherstellungskopie::stromausfall() {
     QVERIFY(Gelesen.Daten.Ident(Klasse5a()));
     QCOMPARE(Gelesen.Datei, Datei5a);
     QCOMPARE(Gelesen.Zeit, QDateTime(QDate(2026, 3, 16), QTime(10, 15, 30)));
+}
+
+// The copy that the first release left (a class file and an INI note beside it) is offered once more, as a copy of
+// today's kind; a damaged one stays as it is.
+void TstWiederherstellungskopie::alteKopie_data() {
+    QTest::addColumn<QString>("Fall");
+    QTest::addColumn<bool>("Umgewandelt");
+    QTest::addColumn<bool>("DateiS"); // the class file is known afterwards
+    QTest::newRow("Klasse mit Notiz") << "Notiz" << true << true;
+    QTest::newRow("Klasse ohne Notiz") << "ohne Notiz" << true << false;
+    QTest::newRow("Notiz ist eine Pipe") << "Pipe" << true << false;
+    QTest::newRow("Klasse beschädigt: bleibt") << "beschädigt" << false << false;
+}
+
+void TstWiederherstellungskopie::alteKopie() {
+    QFETCH(QString, Fall);
+    QFETCH(bool, Umgewandelt);
+    QFETCH(bool, DateiS);
+    QTemporaryDir Ordner;
+    const QString Klasse = Ordner.filePath(QStringLiteral("Wiederherstellung.SGV"));
+    const QString Notiz = Ordner.filePath(QStringLiteral("Wiederherstellung.ini"));
+    const QString Datei5a = Ordner.filePath(QStringLiteral("Daten/5a.SGV"));
+    TDaten Alt = Klasse5a();
+    QVERIFY(Alt.SaveToFile(Klasse));
+    if (Fall == QStringLiteral("beschädigt")) {
+        const QByteArray Bytes = DateiInhalt(Klasse);
+        QVERIFY(DateiSchreiben(Klasse, Bytes.left(Bytes.size() - 3)));
+    }
+    if (Fall == QStringLiteral("Pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(Notiz).constData(), 0600), 0);
+    } else if (Fall != QStringLiteral("ohne Notiz")) {
+        // As the first release wrote it.
+        QSettings Ini(Notiz, QSettings::IniFormat);
+        Ini.setValue(QStringLiteral("Datei"), Datei5a);
+        Ini.setValue(QStringLiteral("FachNr"), 2);
+        Ini.setValue(QStringLiteral("EintragNr"), 1);
+        Ini.setValue(QStringLiteral("Zeit"), QDateTime(QDate(2026, 12, 11), QTime(9, 30)).toString(Qt::ISODate));
+    }
+    const QByteArray KlasseVorher = DateiInhalt(Klasse);
+
+    bool Ergebnis = !Umgewandelt;
+    const QString Zustand = Ordner.path();
+    QVERIFY2(OhneHaengen<bool>([Zustand] { return AlteKopieUmwandeln(Zustand); }, Ergebnis),
+             "taking over the old copy does not come back");
+    QCOMPARE(Ergebnis, Umgewandelt);
+    std::vector<TVerwaist> Liste = Verwaiste(Ordner.path());
+    if (!Umgewandelt) {
+        QCOMPARE(Liste.size(), std::size_t(0));
+        QCOMPARE(DateiInhalt(Klasse), KlasseVorher);
+        QVERIFY(QFileInfo::exists(Notiz));
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(Klasse));
+    QVERIFY(!QFileInfo::exists(Notiz));
+    QCOMPARE(Liste.size(), std::size_t(1));
+    TKopie Gelesen;
+    QCOMPARE(Lesen(Liste.front().Pfad, Gelesen), TLesen::Gelesen);
+    QVERIFY(Gelesen.Daten.Ident(Klasse5a()));
+    QCOMPARE(Gelesen.Datei, DateiS ? Datei5a : QString());
+    QVERIFY(Gelesen.Zeit.isValid());
+    if (DateiS) {
+        QCOMPARE(Gelesen.FachNr, 2);
+        QCOMPARE(Gelesen.EintragNr, 1);
+        QCOMPARE(Gelesen.Zeit, QDateTime(QDate(2026, 12, 11), QTime(9, 30)));
+    }
 }
 
 int main(int argc, char **argv) {
