@@ -188,6 +188,19 @@ QString Wiederherstellungsordner() {
     return Ordner + QStringLiteral("/Stundolog/");
 }
 
+QString Einstellungsdatei() {
+#ifdef Q_OS_WIN
+    return EinstellungenOeffnen()->fileName();
+#else
+    // The file is named here rather than by organisation and application: IniFormat would call it
+    // Stundolog.ini, and a file given by name has no system-wide fallbacks, just as HKEY_CURRENT_USER.
+    QString Ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (Ordner.isEmpty())
+        Ordner = QDir::homePath() + QStringLiteral("/.config");
+    return Ordner + u'/' + Organisation + u'/' + Anwendung + QStringLiteral(".conf");
+#endif
+}
+
 std::unique_ptr<QSettings> EinstellungenOeffnen() {
 #ifdef Q_OS_WIN
     auto Speicher = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organisation, Anwendung);
@@ -195,13 +208,14 @@ std::unique_ptr<QSettings> EinstellungenOeffnen() {
     Speicher->setFallbacksEnabled(false);
     return Speicher;
 #else
-    // The file is named here rather than by organisation and application: IniFormat would call it
-    // Stundolog.ini, and a file given by name has no system-wide fallbacks, just as HKEY_CURRENT_USER.
-    QString Ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (Ordner.isEmpty())
-        Ordner = QDir::homePath() + QStringLiteral("/.config");
-    return std::make_unique<QSettings>(Ordner + u'/' + Organisation + u'/' + Anwendung + QStringLiteral(".conf"),
-                                       QSettings::IniFormat);
+    const QString Datei = Einstellungsdatei();
+    // QSettings reads the file as soon as it is made: something in its place that is no file (a pipe would keep the
+    // start waiting for ever) is never opened. The store is then one that cannot be read or written (its folder would
+    // have to be that thing), and the program goes on with its defaults.
+    const QFileInfo Info(Datei);
+    if ((Info.exists() || Info.isSymLink()) && !Info.isFile())
+        return std::make_unique<QSettings>(Datei + QStringLiteral("/keine-Datei.conf"), QSettings::IniFormat);
+    return std::make_unique<QSettings>(Datei, QSettings::IniFormat);
 #endif
 }
 

@@ -53,7 +53,10 @@ TEinstellungen EinstellungenUngelesen();
 // a trailing "/".
 QString Wiederherstellungsordner();
 
-// The user's store: the registry key on Windows, the INI file elsewhere, without the system-wide fallbacks.
+// Where the user's store is: the registry key on Windows, the INI file elsewhere.
+QString Einstellungsdatei();
+// The user's store: the registry key on Windows, the INI file elsewhere, without the system-wide fallbacks. Where
+// something other than a file lies in the INI file's place, a store that can be neither read nor written.
 std::unique_ptr<QSettings> EinstellungenOeffnen();
 
 // Reads all twelve values; a missing or unusable value gives its default. False when the store cannot be opened

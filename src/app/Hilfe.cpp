@@ -279,7 +279,7 @@ void TForm1::AnleitungsTasteEinrichten() {
 void TForm1::AnleitungZeigen(QWidget *AFenster) {
     Anleitung::TOrte Orte;
     Orte.Datenordner = OrdnerTeil(FKlasse.Pfad());
-    Orte.Einstellungen = EinstellungenOeffnen()->fileName();
+    Orte.Einstellungen = Einstellungsdatei();
     Orte.Wiederherstellung = Wiederherstellungsordner();
     const Anleitung::TText Text =
         Anleitung::Erstellen({MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuAns, MenuEinst, MenuHilfe},

@@ -30,10 +30,14 @@ bool OrdnerEntfernenWennLeer(const QString &AOrdner);
 struct TWeggelegt {
     enum class TArt { Papierkorb, Umbenannt, Fehlgeschlagen };
     TArt Art = TArt::Fehlgeschlagen;
-    QString Pfad; // the renamed file; empty otherwise
+    QString Pfad; // where the file is now (in the trash's files/ folder, or under its hidden name); empty on failure
 };
 
-// Puts the file APfad into the desktop's trash (the freedesktop trash, from which the file manager restores it).
-// Where there is no trash, the file is renamed in its folder to a hidden name, ".<name>.gelöscht-<date>-<time>",
+// Puts the file APfad into the desktop's trash, the freedesktop trash from which the file manager restores it: the
+// user's trash ($XDG_DATA_HOME/Trash, made with its files/ and info/ folders where it is missing) for a file on the
+// same volume, else the volume's own ".Trash-<uid>" at its top. The note in info/ is written and forced to the
+// medium first, then the file is renamed into files/, and Papierkorb is reported only when both are found there.
+// Where that cannot be done (no trash can be made, a full volume, a folder that cannot be written), whatever was
+// half done is undone and the file is renamed in its folder to a hidden name, ".<name>.gelöscht-<date>-<time>",
 // which no list of class files shows; AOhnePapierkorbS goes that way at once. Nothing is deleted either way.
 TWeggelegt DateiWeglegen(const QString &APfad, bool AOhnePapierkorbS = false);

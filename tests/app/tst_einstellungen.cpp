@@ -9,10 +9,14 @@
 #include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The settings store on INI files in a temporary folder: what is written, what comes back, and the defaults.
@@ -33,6 +37,8 @@ private slots:
     void Unzugaenglich_data();
     void Unzugaenglich();
     void BenutzerDatei();
+    void BenutzerDateiKeineDatei_data();
+    void BenutzerDateiKeineDatei();
 
     void FilenameZerlegen_data();
     void FilenameZerlegen();
@@ -463,6 +469,53 @@ void TEinstellungenTest::BenutzerDatei() {
     TEinstellungen E;
     QVERIFY(EinstellungenLesen(*Speicher, E));
     QCOMPARE(Text(E), Text(Geschrieben));
+}
+
+// Something in the settings file's place that is no file, above all a pipe (which would keep the start waiting for
+// ever): the store is neither read nor written, the defaults hold, and the thing stays as it was.
+void TEinstellungenTest::BenutzerDateiKeineDatei_data() {
+    QTest::addColumn<QString>("Art");
+    QTest::newRow("benannte Pipe") << QStringLiteral("Pipe");
+    QTest::newRow("Verweis auf eine Pipe") << QStringLiteral("Verweis");
+}
+
+void TEinstellungenTest::BenutzerDateiKeineDatei() {
+    QFETCH(QString, Art);
+    const QString Ordner = FKonfiguration.path() + QStringLiteral("/Stundolog");
+    const QString Datei = Ordner + QStringLiteral("/Stundolog.conf");
+    QVERIFY(QDir().mkpath(Ordner));
+    QFile::remove(Datei);
+    const auto Aufraeumen = qScopeGuard([&] {
+        QFile::remove(Datei);
+        QFile::remove(FOrdner->filePath(QStringLiteral("pipe")));
+    });
+    const QString Pipe = Art == QStringLiteral("Pipe") ? Datei : FOrdner->filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    if (Art == QStringLiteral("Verweis"))
+        QVERIFY(QFile::link(Pipe, Datei));
+    QCOMPARE(Einstellungsdatei(), Datei);
+
+    // On a thread of its own: a store that waits on the pipe fails this test instead of hanging it.
+    struct TLauf {
+        std::atomic<bool> FertigS{false};
+        bool GelesenS = true, GeschriebenS = true;
+        TEinstellungen Werte;
+    };
+    auto Lauf = std::make_shared<TLauf>();
+    Lauf->Werte = Fremd();
+    std::thread([Lauf] {
+        const auto Speicher = EinstellungenOeffnen();
+        Lauf->GelesenS = EinstellungenLesen(*Speicher, Lauf->Werte);
+        Lauf->GeschriebenS = EinstellungenSchreiben(*Speicher, TEinstellungen());
+        Lauf->FertigS = true;
+    }).detach();
+    QTRY_VERIFY2_WITH_TIMEOUT(Lauf->FertigS, "opening the settings waits on the pipe", 30000);
+    QVERIFY(!Lauf->GelesenS);
+    QVERIFY(!Lauf->GeschriebenS);
+    QCOMPARE(Text(Lauf->Werte), Text(Fremd()));
+    struct stat Info {};
+    QCOMPARE(::stat(QFile::encodeName(Datei).constData(), &Info), 0);
+    QVERIFY2(S_ISFIFO(Info.st_mode), "the pipe is left as it was");
 }
 
 void TEinstellungenTest::FilenameZerlegen_data() {

@@ -28,15 +28,27 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyleOptionMenuItem>
 #include <QTextCursor>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Hauptfixture;
 
 namespace {
+// The recovery copies in the state folder of the test.
+QStringList Kopien() {
+    const QString Zustand = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Stundolog/");
+    QStringList Pfade;
+    for (const QString &Name : QDir(Zustand).entryList({QStringLiteral("*.kopie")}, QDir::Files | QDir::System))
+        Pfade.append(Zustand + Name);
+    return Pfade;
+}
+
 // How a menu draws an item, as its style is told.
 struct TOffenesMenue : QMenu {
     using QMenu::initStyleOption;
@@ -95,6 +107,11 @@ private slots:
     void sicherungsErinnerung();
     void wiederherstellung_data();
     void wiederherstellung();
+    void wiederherstellungStoerung_data();
+    void wiederherstellungStoerung();
+    void wiederherstellungRelativerOrdner();
+    void wiederherstellungOhneZustandsordner_data();
+    void wiederherstellungOhneZustandsordner();
     void schriftart_data();
     void schriftart();
     void schriftartAbbrechen();
@@ -1109,16 +1126,14 @@ void TstHaupt::wiederherstellung() {
     QFETCH(int, Antwort);
     KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
     EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
-    const QString Zustand = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Stundolog/");
-    const QString Kopie = Zustand + QStringLiteral("Wiederherstellung.SGV");
     const QByteArray Gespeichert = DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV"));
     auto Form = Starten();
     const int EintragNr = Form->EintragNr();
     Form->RichEdit1->setPlainText(QStringLiteral("nach dem Absturz"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kopie), 6000);
-    QVERIFY2(
-        !QDir(DatenOrdner()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("Wiederherstellung.SGV")),
-        "the copy is never beside the class files");
+    QTRY_COMPARE_WITH_TIMEOUT(Kopien().size(), 1, 6000);
+    const QString Kopie = Kopien().constFirst();
+    QVERIFY2(QDir(DatenOrdner()).entryList({QStringLiteral("*.kopie")}, QDir::Files | QDir::Hidden).isEmpty(),
+             "the copy is never beside the class files");
     // Gone without closing, as in a crash.
     Form.reset();
     QVERIFY(QFileInfo::exists(Kopie));
@@ -1144,12 +1159,252 @@ void TstHaupt::wiederherstellung() {
         QVERIFY2(Form->Aktion("MenuDateiSpeichern")->isEnabled(), "the changes are unsaved");
         // Saving removes the copy.
         QTest::keyClick(Form->Edit1, Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(Kopie), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(Kopien().isEmpty(), 6000);
     } else {
-        QVERIFY(!QFileInfo::exists(Kopie));
+        QCOMPARE(Kopien(), QStringList());
         QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
         QVERIFY(Form->RichEdit1->toPlainText() != QStringLiteral("nach dem Absturz\n"));
     }
+}
+
+// The copy a crash left, when something is wrong with it or around it: a note cut short or damaged still brings the
+// class back (without its file it becomes a new file, never another class's); a copy that cannot be read is kept
+// and named; a pipe in its place does not hold the start; the copy of a program that still runs (here a second
+// lock object in this process, whose owner is therefore alive) is neither offered nor discarded.
+void TstHaupt::wiederherstellungStoerung_data() {
+    QTest::addColumn<QString>("Fall");
+    QTest::addColumn<QString>("Frage");   // how the question begins after the common first sentence; empty: none
+    QTest::addColumn<QString>("Datei");   // the file the class is restored with, in the data folder
+    QTest::addColumn<QString>("Meldung"); // a notice before the start goes on; empty: none
+    const QString Bekannt =
+        QStringLiteral("Für die Klasse \"5a\" (Datei \"%1\") gibt es ungespeicherte Änderungen vom ");
+    QTest::newRow("Notiz ohne Zeit: die Zeit der Datei") << "ohne Zeit" << Bekannt << "5a.SGV"
+                                                         << "";
+    QTest::newRow("Notiz abgeschnitten, ohne Datei: eine neue Datei")
+        << "ohne Datei"
+        << "Für die Klasse \"5a\" gibt es ungespeicherte Änderungen vom "
+        << "5a_.SGV"
+        << "";
+    QTest::newRow("Datei hält inzwischen eine andere Klasse: eine neue Datei")
+        << "andere Klasse"
+        << "Für die Klasse \"5a\" gibt es ungespeicherte Änderungen vom "
+        << "5a_.SGV"
+        << "";
+    QTest::newRow("Kopie eines laufenden Programms") << "lebt"
+                                                     << ""
+                                                     << ""
+                                                     << "";
+    QTest::newRow("Kopie unlesbar: bleibt, wird genannt")
+        << "unlesbar"
+        << ""
+        << ""
+        << "Eine Wiederherstellungskopie ungespeicherter Änderungen kann nicht gelesen werden. Sie wurde nicht "
+           "gelöscht: ";
+    QTest::newRow("benannte Pipe statt Kopie") << "Pipe"
+                                               << ""
+                                               << ""
+                                               << "";
+}
+
+void TstHaupt::wiederherstellungStoerung() {
+    QFETCH(QString, Fall);
+    QFETCH(QString, Frage);
+    QFETCH(QString, Datei);
+    QFETCH(QString, Meldung);
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    const QString Zustand = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/Stundolog/");
+
+    // A copy left by a crash: typed, copied, gone without closing.
+    QString Kopie;
+    {
+        auto Form = Starten();
+        Form->RichEdit1->setPlainText(QStringLiteral("nach dem Absturz"));
+        QTRY_COMPARE_WITH_TIMEOUT(Kopien().size(), 1, 6000);
+        Kopie = Kopien().constFirst();
+    }
+    QByteArray Inhalt = DateiInhalt(Kopie);
+    std::unique_ptr<Wiederherstellungskopie::TEigeneKopie> Lebendes;
+    if (Fall == QStringLiteral("ohne Zeit")) {
+        Inhalt.truncate(Inhalt.indexOf("\nZeit=") + 1);
+    } else if (Fall == QStringLiteral("ohne Datei")) {
+        // Cut in the middle of the class file's path.
+        Inhalt.truncate(Inhalt.indexOf("\nDatei=") + 12);
+    } else if (Fall == QStringLiteral("lebt")) {
+        // The copy belongs to a program that runs: another lock object in this process holds its lock.
+        QFile::remove(Kopie);
+        Lebendes = std::make_unique<Wiederherstellungskopie::TEigeneKopie>(Zustand);
+        Wiederherstellungskopie::TKopie Lebend;
+        Lebend.Daten = Klasse5a();
+        Lebend.Daten.Fach(0).WochenDaten[1].Text = QStringLiteral("live, ungespeichert");
+        Lebend.Datei = DatenOrdner() + QStringLiteral("5a.SGV");
+        Lebend.Zeit = QDateTime::currentDateTime();
+        QVERIFY(Lebendes->Schreiben(Lebend));
+        Kopie = Lebendes->Pfad();
+        Inhalt = DateiInhalt(Kopie);
+    } else if (Fall == QStringLiteral("unlesbar")) {
+        Inhalt = Inhalt.left(Inhalt.size() / 3);
+    } else if (Fall == QStringLiteral("Pipe")) {
+        QFile::remove(Kopie);
+        QCOMPARE(::mkfifo(QFile::encodeName(Kopie).constData(), 0600), 0);
+    }
+    if (Fall == QStringLiteral("andere Klasse"))
+        KlasseAblegen(Klasse("6b", {{"Englisch", {{Maerz16, "Vokabeln"}}}}), QStringLiteral("5a.SGV"));
+    if (Fall != QStringLiteral("lebt") && Fall != QStringLiteral("Pipe"))
+        QVERIFY(DateiSchreiben(Kopie, Inhalt));
+    const QByteArray Gespeichert = DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV"));
+
+    TModalHelfer Helfer;
+    if (!Frage.isEmpty())
+        Helfer.Antwort(QMessageBox::Yes);
+    if (!Meldung.isEmpty())
+        Helfer.Antwort(QMessageBox::Ok);
+    auto Form = Starten();
+    QVERIFY2(Form->Gestartet(), "the start is not held up");
+    QTRY_COMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Texte.size(), Frage.isEmpty() && Meldung.isEmpty() ? 0 : 1);
+    QCOMPARE(DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV")), Gespeichert);
+    if (!Meldung.isEmpty()) {
+        QVERIFY2(Helfer.Texte.at(0).startsWith(Meldung), qPrintable(Helfer.Texte.at(0)));
+        const QString Beiseite = Kopie + QStringLiteral(".unlesbar");
+        QVERIFY2(Helfer.Texte.at(0).contains(QDir::toNativeSeparators(Beiseite)), qPrintable(Helfer.Texte.at(0)));
+        QCOMPARE(DateiInhalt(Beiseite), Inhalt);
+    }
+    if (Frage.isEmpty()) {
+        // Nothing offered: the last class opens as always, and whatever lies there stays.
+        QCOMPARE(Form->Filename(), DatenOrdner() + QStringLiteral("5a.SGV"));
+        QCOMPARE(Form->RichEdit1->toPlainText(), QStringLiteral("Lesen\n"));
+        if (Fall == QStringLiteral("lebt")) {
+            QCOMPARE(DateiInhalt(Kopie), Inhalt);
+            // Ended properly, this program removes its own copy only.
+            Form->close();
+            QVERIFY(Kopien().contains(Kopie));
+            QCOMPARE(DateiInhalt(Kopie), Inhalt);
+            // Once that program has ended without removing it (as in a crash), its copy is offered.
+            Form.reset();
+            Lebendes.reset();
+            TModalHelfer Spaeter;
+            Spaeter.Antwort(QMessageBox::No);
+            Form = Starten();
+            QTRY_COMPARE(Spaeter.Offen(), 0);
+            QCOMPARE(Spaeter.Texte.size(), 1);
+            QVERIFY(Spaeter.Texte.at(0).contains(QStringLiteral("Für die Klasse \"5a\"")));
+            QCOMPARE(Kopien(), QStringList());
+        }
+        if (Fall == QStringLiteral("Pipe"))
+            QVERIFY(QFileInfo(Kopie).exists());
+        return;
+    }
+    const QString Erwartet =
+        QStringLiteral("Das Programm wurde zuletzt nicht ordnungsgemäß beendet. ") +
+        (Frage.contains(QStringLiteral("%1")) ? Frage.arg(QDir::toNativeSeparators(DatenOrdner() + Datei)) : Frage);
+    QVERIFY2(Helfer.Texte.at(0).startsWith(Erwartet), qPrintable(Helfer.Texte.at(0)));
+    if (Fall == QStringLiteral("andere Klasse"))
+        QVERIFY2(
+            Helfer.Texte.at(0).contains(QStringLiteral("Ihre Datei \"%1\" enthält inzwischen die Klasse \"6b\"")
+                                            .arg(QDir::toNativeSeparators(DatenOrdner() + QStringLiteral("5a.SGV")))),
+            qPrintable(Helfer.Texte.at(0)));
+    if (Datei != QStringLiteral("5a.SGV"))
+        QVERIFY2(Helfer.Texte.at(0).contains(
+                     QStringLiteral("als neue Datei \"%1\"").arg(QDir::toNativeSeparators(DatenOrdner() + Datei))),
+                 qPrintable(Helfer.Texte.at(0)));
+    QCOMPARE(Form->Filename(), DatenOrdner() + Datei);
+    QCOMPARE(Form->RichEdit1->toPlainText(), QStringLiteral("nach dem Absturz\n"));
+    // Saved into the file of its own class, or a new one: never into another.
+    QTest::keyClick(Form->Edit1, Qt::Key_S, Qt::ControlModifier);
+    TDaten Danach;
+    QVERIFY(Danach.LoadFromFile(DatenOrdner() + Datei, false));
+    QCOMPARE(Danach.Klasse, QStringLiteral("5a"));
+    QVERIFY(Danach.Text().contains(QStringLiteral("nach dem Absturz")));
+    if (Datei != QStringLiteral("5a.SGV"))
+        QCOMPARE(DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV")), Gespeichert);
+    QTRY_VERIFY_WITH_TIMEOUT(Kopien().isEmpty(), 6000);
+}
+
+// Where the documents folder is unknown, the data folder is "Stundolog/" under the working folder: the copy's note
+// names the class file absolutely all the same, so that Ja and Strg+S save into that very file.
+void TstHaupt::wiederherstellungRelativerOrdner() {
+    const QString Vorher = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(FOrdner->path()));
+    const auto Zurueck = qScopeGuard([&] { QDir::setCurrent(Vorher); });
+    const QString Datei = FOrdner->path() + QStringLiteral("/Stundolog/5a.SGV");
+    QVERIFY(QDir().mkpath(FOrdner->path() + QStringLiteral("/Stundolog")));
+    TDaten Klasse(Klasse5a());
+    QVERIFY(Klasse.SaveToFile(Datei));
+    EinstellungSetzen(QStringLiteral("AktOrdner"), 1);
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    const TOrte OhneDokumente{FOrdner->path() + QStringLiteral("/prog/"), QString()};
+    {
+        TForm1 Form(OhneDokumente);
+        Form.show();
+        QTRY_VERIFY(Form.Gestartet());
+        QCOMPARE(Form.Filename(), QStringLiteral("Stundolog/5a.SGV"));
+        Form.RichEdit1->setPlainText(QStringLiteral("nach dem Absturz"));
+        QTRY_COMPARE_WITH_TIMEOUT(Kopien().size(), 1, 6000);
+    }
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Yes);
+    TForm1 Form(OhneDokumente);
+    Form.show();
+    QTRY_VERIFY(Form.Gestartet());
+    QCOMPARE(Helfer.Offen(), 0);
+    QVERIFY2(Helfer.Texte.value(0).contains(QStringLiteral("(Datei \"%1\")").arg(QDir::toNativeSeparators(Datei))),
+             qPrintable(Helfer.Texte.value(0)));
+    QTest::keyClick(Form.Edit1, Qt::Key_S, Qt::ControlModifier);
+    TDaten Danach;
+    QVERIFY(Danach.LoadFromFile(Datei, false));
+    QVERIFY(Danach.Text().contains(QStringLiteral("nach dem Absturz")));
+    QCOMPARE(QDir(FOrdner->path() + QStringLiteral("/Stundolog")).entryList(QDir::Files), QStringList{"5a.SGV"});
+}
+
+// A state folder that cannot be made: the status line says once that there is no recovery copy, so the user
+// saves by hand; the program goes on.
+void TstHaupt::wiederherstellungOhneZustandsordner_data() {
+    QTest::addColumn<bool>("DateiS"); // a file in the folder's place, else a read-only parent
+    QTest::newRow("eine Datei an seiner Stelle") << true;
+    QTest::newRow("schreibgeschützter Elternordner") << false;
+}
+
+void TstHaupt::wiederherstellungOhneZustandsordner() {
+    QFETCH(bool, DateiS);
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    const QString Zustand = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME"));
+    QString Eingehaengt;
+    const auto Aushaengen = qScopeGuard([&] {
+        if (!Eingehaengt.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {Eingehaengt});
+        QFile::setPermissions(Zustand, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (DateiS) {
+        QVERIFY(DateiSchreiben(Zustand, "kein Ordner"));
+    } else {
+        QVERIFY(QDir().mkpath(Zustand));
+        if (::geteuid() == 0) {
+            // Permission bits do not stop root: a read-only file system does.
+            if (QProcess::execute(QStringLiteral("mount"),
+                                  {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                   QStringLiteral("ro,size=64k"), QStringLiteral("tmpfs"), Zustand}) != 0)
+                QSKIP("a read-only state folder needs a tmpfs mount as root");
+            Eingehaengt = Zustand;
+        } else {
+            QVERIFY(QFile::setPermissions(Zustand, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+    }
+    auto Form = Starten();
+    Form->RichEdit1->setPlainText(QStringLiteral("ohne Kopie"));
+    const QString Hinweis = QStringLiteral("Keine Wiederherstellungskopie der Änderungen möglich. Der Ordner \"%1\" "
+                                           "kann nicht angelegt werden. Bitte speichern Sie selbst mit Strg+S.")
+                                .arg(QDir::toNativeSeparators(Zustand + QStringLiteral("/Stundolog")));
+    QTRY_COMPARE_WITH_TIMEOUT(Form->StatusPanel1->text(), Hinweis, 6000);
+    // Said once in a run: later changes do not say it again.
+    Form->SetStatusText(QStringLiteral("anderes"));
+    Form->RichEdit1->setPlainText(QStringLiteral("ohne Kopie, weiter"));
+    QTest::qWait(4500);
+    QCOMPARE(Form->StatusPanel1->text(), QStringLiteral("anderes"));
+    // Saving works as ever.
+    QTest::keyClick(Form->Edit1, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV")).contains("ohne Kopie, weiter"));
 }
 
 void TstHaupt::schriftart_data() {

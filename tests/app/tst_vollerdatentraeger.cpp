@@ -1,5 +1,6 @@
 #include "app/Hilfe.h"
 #include "data/Klassendatei.h"
+#include "data/Wiederherstellungskopie.h"
 #include "dialogs/ReAnsicht.h"
 
 #include "Datentraeger.h"
@@ -100,6 +101,12 @@ void TstVollerDatentraeger::schreiben_data() {
             return TextInDateiSpeichernOk(APfad, QStringLiteral("Woche 12"), Art, {QFont(), Qt::black}, AMeldung);
         }) << QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden!\n");
     }
+    QTest::newRow("Wiederherstellungskopie") << TSchreiber([](const QString &APfad, QString &) {
+        Wiederherstellungskopie::TKopie Kopie;
+        Kopie.Daten = Klasse("5a", {{"Deutsch", {{43906, "Lesen"}}}});
+        Kopie.Datei = QStringLiteral("/daten/5a.SGV");
+        return Wiederherstellungskopie::Schreiben(APfad, Kopie);
+    }) << QString();
     QTest::newRow("Übergabedatei") << TSchreiber([](const QString &APfad, QString &) {
         return Hilfe::UebergabeSchreibenOk(APfad, {QStringLiteral("Stundolog V1.01")});
     }) << QString();

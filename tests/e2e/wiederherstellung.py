@@ -5,6 +5,9 @@ Runs the real program in the desktop that umgebung.sh provides, types into the w
 recovery copy in the state folder, kills the program with SIGKILL (as a crash or a power cut would end it), starts
 it again and checks through the accessibility bus:
 
+  - before that, a second program in a second session of the same user (same home folder, its own runtime folder,
+    so that the single-instance guard does not hand over) starts beside the live one: it does not offer the live
+    program's unsaved changes, and the live copy stays;
   - the start asks whether the unsaved changes of class 5a are to be restored;
   - Ja brings them back into the text field, unsaved; the class file still holds what was saved;
   - Strg+S saves them, and the recovery copy is gone.
@@ -12,9 +15,11 @@ it again and checks through the accessibility bus:
     /usr/bin/python3 wiederherstellung.py STUNDOLOG
 """
 
+import glob
 import os
 import signal
 import sys
+import tempfile
 
 from lesehilfe import (TITEL, anmelden, ausfuehren, datenordner, feld, hauptfenster, klasse_im_datenordner,
                        klasse_lesen, meldung, pruefen, schritt, starten, taste, text, tippen, warten)
@@ -24,9 +29,20 @@ KLASSE = {"Klasse": "5a", "Faecher": [{"Fachname": "Deutsch", "Wochen": [{"Datum
 EINGABE = " nach dem Absturz"
 
 
-def kopie():
+def kopien():
+    """The recovery copies in the state folder, one per program that has unsaved changes."""
     Zustand = os.environ.get("XDG_STATE_HOME") or os.path.join(os.environ["HOME"], ".local", "state")
-    return os.path.join(Zustand, "Stundolog", "Wiederherstellung.SGV")
+    return sorted(glob.glob(os.path.join(Zustand, "Stundolog", "Wiederherstellung-*.kopie")))
+
+
+def zweite_sitzung(Programm):
+    """Starts the program as a second session of the same user would: its own runtime folder, all else shared."""
+    Vorher = os.environ["XDG_RUNTIME_DIR"]
+    os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="laufzeit2-", dir=os.environ["TMPDIR"])
+    try:
+        return starten(Programm, os.path.join(os.environ["TMPDIR"], "stundolog-sitzung2.log"))
+    finally:
+        os.environ["XDG_RUNTIME_DIR"] = Vorher
 
 
 def vorbereiten(Programm):
@@ -53,10 +69,28 @@ def wiederherstellung_pruefen(Programm, Prozess, Datei):
     tippen(EINGABE)
     Getippt = warten(lambda: EINGABE.strip() in (text(Feld) or ""), 10.0)
     pruefen(bool(Getippt), "das Textfeld zeigt die Eingabe (gelesen: %r)" % text(Feld))
-    pruefen(bool(warten(lambda: os.path.exists(kopie()), 10.0)),
-            "die Kopie der ungespeicherten Klasse liegt im Zustandsordner (%s)" % kopie())
-    pruefen(not os.path.exists(os.path.join(datenordner(), "Wiederherstellung.SGV")),
-            "die Kopie liegt nicht bei den Klassendateien")
+    pruefen(bool(warten(lambda: len(kopien()) == 1, 10.0)),
+            "die Kopie der ungespeicherten Klasse liegt im Zustandsordner (%s)" % kopien())
+    pruefen(not glob.glob(os.path.join(datenordner(), "*.kopie")), "die Kopie liegt nicht bei den Klassendateien")
+    Lebend = kopien()
+    with open(Lebend[0], "rb") as Eingabe:
+        LebendInhalt = Eingabe.read()
+
+    schritt("Ein zweites Programm in einer zweiten Sitzung: die lebende Kopie gehört dem ersten")
+    Nachbar = zweite_sitzung(Programm)
+    try:
+        App2 = anmelden(Nachbar)
+        hauptfenster(App2, FENSTERNAME)
+        pruefen(meldung(App2, "Sollen diese Änderungen wiederhergestellt werden?", 5.0) is None,
+                "das zweite Programm bietet die ungespeicherten Änderungen des laufenden nicht an")
+    finally:
+        if Nachbar.poll() is None:
+            Nachbar.kill()
+            Nachbar.wait()
+    pruefen(kopien() == Lebend, "die Kopie des laufenden Programms bleibt")
+    with open(Lebend[0], "rb") as Eingabe:
+        pruefen(Eingabe.read() == LebendInhalt, "die Kopie des laufenden Programms ist unverändert")
+
     Prozess.send_signal(signal.SIGKILL)
     Prozess.wait(15)
     pruefen(klasse_lesen(Programm, Datei) == KLASSE, "die Klassendatei hält, was gespeichert war")
@@ -83,7 +117,7 @@ def wiederherstellung_pruefen(Programm, Prozess, Datei):
         taste("ctrl+s")
         Gespeichert = warten(lambda: EINGABE.strip() in str(klasse_lesen(Programm, Datei)), 10.0)
         pruefen(bool(Gespeichert), "Strg+S speichert die wiederhergestellte Eingabe")
-        pruefen(bool(warten(lambda: not os.path.exists(kopie()), 10.0)), "die Kopie ist nach dem Speichern fort")
+        pruefen(bool(warten(lambda: not kopien(), 10.0)), "die Kopie ist nach dem Speichern fort")
     finally:
         if Zweiter.poll() is None:
             Zweiter.kill()

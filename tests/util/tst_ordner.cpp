@@ -1,12 +1,23 @@
 #include "util/Ordner.h"
 
+#include "Datentraeger.h"
+
 #include <QDir>
+#include <QDirIterator>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool Schreiben(const QString &APfad, const QByteArray &AInhalt) {
@@ -21,6 +32,61 @@ QByteArray Inhalt(const QString &APfad) {
 
 QStringList AllesIn(const QString &AOrdner) {
     return QDir(AOrdner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// An environment variable set for one test and put back afterwards.
+class TUmgebung {
+public:
+    TUmgebung(const char *AName, const QString &AWert) : FName(AName) {
+        FVorherS = qEnvironmentVariableIsSet(AName);
+        FVorher = qgetenv(AName);
+        if (AWert.isNull())
+            qunsetenv(AName);
+        else
+            qputenv(AName, QFile::encodeName(AWert));
+    }
+    ~TUmgebung() {
+        if (FVorherS)
+            qputenv(FName, FVorher);
+        else
+            qunsetenv(FName);
+    }
+    TUmgebung(const TUmgebung &) = delete;
+    TUmgebung &operator=(const TUmgebung &) = delete;
+
+private:
+    const char *FName;
+    bool FVorherS = false;
+    QByteArray FVorher;
+};
+
+int Rechte(const QString &APfad) {
+    struct stat Info {};
+    return ::stat(QFile::encodeName(APfad).constData(), &Info) == 0 ? int(Info.st_mode & 07777) : -1;
+}
+
+// The trash's note as a file manager reads it: the group "[Trash Info]" with its keys.
+QHash<QString, QString> TrashInfo(const QString &APfad) {
+    QHash<QString, QString> Werte;
+    const QList<QByteArray> Zeilen = Inhalt(APfad).split('\n');
+    if (Zeilen.isEmpty() || Zeilen.first() != "[Trash Info]")
+        return Werte;
+    for (const QByteArray &Zeile : Zeilen) {
+        const qsizetype Gleich = Zeile.indexOf('=');
+        if (Gleich > 0)
+            Werte.insert(QString::fromUtf8(Zeile.left(Gleich)), QString::fromUtf8(Zeile.mid(Gleich + 1)));
+    }
+    return Werte;
+}
+
+// Every ".trashinfo" file below AOrdner.
+QStringList TrashInfos(const QString &AOrdner) {
+    QStringList Gefunden;
+    QDirIterator Suche(AOrdner, {QStringLiteral("*.trashinfo")}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (Suche.hasNext())
+        Gefunden.append(Suche.next());
+    return Gefunden;
 }
 } // namespace
 
@@ -39,6 +105,8 @@ private slots:
     void OrdnerBeschreibbarSchreibgeschuetzt();
     void OrdnerEntfernenWennLeer_data();
     void OrdnerEntfernenWennLeer();
+    void DateiWeglegen_data();
+    void DateiWeglegen();
 };
 
 void TOrdnerTest::ProgrammOrdner() {
@@ -231,6 +299,177 @@ void TOrdnerTest::OrdnerEntfernenWennLeer() {
     // Gone is gone: a second call finds nothing to remove.
     if (Entfernt)
         QVERIFY(!::OrdnerEntfernenWennLeer(Ordner));
+}
+
+// A deleted class file goes to the desktop's trash only when a file manager really finds it there, with its note;
+// otherwise it gets its hidden name in the data folder. Never is it lost, never does it land elsewhere (Qt's own
+// trash put it into files/ under the working folder where the user's trash was missing or not a folder).
+void TOrdnerTest::DateiWeglegen_data() {
+    QTest::addColumn<QString>("Fall");
+    QTest::addColumn<int>("Art");
+    const int Papierkorb = int(TWeggelegt::TArt::Papierkorb), Umbenannt = int(TWeggelegt::TArt::Umbenannt);
+    QTest::newRow("gewöhnlich: Papierkorb mit Hinweis") << QStringLiteral("gewöhnlich") << Papierkorb;
+    QTest::newRow("neues Konto ohne ~/.local/share") << QStringLiteral("neues Konto") << Papierkorb;
+    QTest::newRow("Trash ist eine Datei") << QStringLiteral("Trash Datei") << Umbenannt;
+    QTest::newRow("info/ nicht beschreibbar: kein Kreisen") << QStringLiteral("info schreibgeschützt") << Umbenannt;
+    QTest::newRow("voller Datenträger") << QStringLiteral("voll") << Umbenannt;
+    QTest::newRow("anderer Datenträger: dessen .Trash-UID") << QStringLiteral("anderer Datenträger") << Papierkorb;
+}
+
+void TOrdnerTest::DateiWeglegen() {
+#ifndef Q_OS_UNIX
+    QSKIP("the freedesktop trash exists on Unix desktops only");
+#endif
+    QFETCH(QString, Fall);
+    QFETCH(int, Art);
+
+    QTemporaryDir Basis;
+    QVERIFY(Basis.isValid());
+    // Nothing may land under the working folder.
+    const QString Arbeit = Basis.filePath(QStringLiteral("arbeit"));
+    QVERIFY(QDir().mkpath(Arbeit));
+    const QString VorherArbeit = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(Arbeit));
+    const auto Zurueck = qScopeGuard([&] { QDir::setCurrent(VorherArbeit); });
+
+    QString Daten = Basis.filePath(QStringLiteral("daten"));
+    QString DatenHeim = Basis.filePath(QStringLiteral("share"));
+    QString Heim = Basis.filePath(QStringLiteral("heim"));
+    QString Korb = DatenHeim + QStringLiteral("/Trash");
+    QString Name = QStringLiteral("5a.SGV");
+    QString Ort; // the Path the note must hold
+    std::unique_ptr<Datentraeger::TDatentraeger> Volumen;
+    QString Eingehaengt; // a read-only folder mounted for this case
+    const auto Aushaengen = qScopeGuard([&] {
+        if (!Eingehaengt.isEmpty())
+            Datentraeger::Ausfuehren(QStringLiteral("umount"), {Eingehaengt});
+    });
+    const bool RootS = ::geteuid() == 0;
+
+    if (Fall == QStringLiteral("gewöhnlich")) {
+        // A name with a blank and an umlaut: the note holds it percent-encoded.
+        Name = QStringLiteral("Klasse 5ä.SGV");
+        QVERIFY(QDir().mkpath(DatenHeim));
+    } else if (Fall == QStringLiteral("neues Konto")) {
+        QVERIFY(QDir().mkpath(Heim));
+        DatenHeim = QString();
+        Korb = Heim + QStringLiteral("/.local/share/Trash");
+    } else if (Fall == QStringLiteral("Trash Datei")) {
+        QVERIFY(QDir().mkpath(DatenHeim));
+        QVERIFY(Schreiben(Korb, "keine Ablage"));
+    } else if (Fall == QStringLiteral("info schreibgeschützt")) {
+        QVERIFY(QDir().mkpath(Korb + QStringLiteral("/files")));
+        QVERIFY(QDir().mkpath(Korb + QStringLiteral("/info")));
+        if (RootS) {
+            // Permission bits do not stop root: a read-only file system in its place does.
+            const QString Fehler = Datentraeger::Ausfuehren(
+                QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("ro,size=64k"), QStringLiteral("tmpfs"), Korb + "/info"});
+            if (!Fehler.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("a read-only info/ needs a tmpfs mount as root: %1").arg(Fehler)));
+            Eingehaengt = Korb + QStringLiteral("/info");
+        } else {
+            QVERIFY(QFile::setPermissions(Korb + QStringLiteral("/info"), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QFile Probe(Korb + QStringLiteral("/info/probe"));
+        QVERIFY2(!Probe.open(QIODevice::WriteOnly), "info/ takes no file");
+    } else if (Fall == QStringLiteral("voll") || Fall == QStringLiteral("anderer Datenträger")) {
+        if (const QString Grund = Datentraeger::Unmoeglich(); !Grund.isEmpty())
+            QSKIP(qPrintable(Grund));
+        Volumen = std::make_unique<Datentraeger::TDatentraeger>(Basis.filePath(QStringLiteral("volumen.img")),
+                                                                Basis.filePath(QStringLiteral("volumen")));
+        QCOMPARE(Volumen->Anlegen(1024, QStringLiteral("KLEIN")), QString());
+        if (const QString Fehler = Volumen->Einhaengen(false); !Fehler.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("loop mount not possible here: %1").arg(Fehler)));
+        Daten = Volumen->Wurzel() + QStringLiteral("daten");
+        if (Fall == QStringLiteral("voll")) {
+            // The user's trash on the same volume, ready, before the volume fills up.
+            DatenHeim = Volumen->Wurzel() + QStringLiteral("share");
+            Korb = DatenHeim + QStringLiteral("/Trash");
+            QVERIFY(QDir().mkpath(Korb + QStringLiteral("/files")));
+            QVERIFY(QDir().mkpath(Korb + QStringLiteral("/info")));
+        } else {
+            QVERIFY(QDir().mkpath(DatenHeim));
+            Korb = Volumen->Wurzel() + QStringLiteral(".Trash-%1").arg(::getuid());
+            Ort = QStringLiteral("daten/") + Name;
+        }
+    }
+    QVERIFY(QDir().mkpath(Daten));
+    const QString Pfad = Daten + QLatin1Char('/') + Name;
+    const QByteArray Klasse("SGV01 Klasse");
+    QVERIFY(Schreiben(Pfad, Klasse));
+    // On the medium, as the program saves a class file.
+    ::sync();
+    if (Ort.isEmpty())
+        Ort = Pfad;
+    if (Fall == QStringLiteral("voll")) {
+        QVERIFY(Volumen->Fuellen());
+        QFile Probe(Volumen->Wurzel() + QStringLiteral("probe"));
+        QVERIFY(Probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QVERIFY2(Probe.write("x", 1) != 1, "the volume is not full");
+        Probe.remove();
+    }
+
+    const TUmgebung DatenUmgebung("XDG_DATA_HOME", DatenHeim);
+    const TUmgebung HeimUmgebung("HOME", Fall == QStringLiteral("neues Konto") ? Heim : QDir::homePath());
+
+    // On its own thread, so that a trash that keeps trying names fails this test instead of hanging it.
+    struct TLauf {
+        std::atomic<bool> FertigS{false};
+        TWeggelegt Weg;
+    };
+    auto Lauf = std::make_shared<TLauf>();
+    std::thread([Lauf, Pfad] {
+        Lauf->Weg = ::DateiWeglegen(Pfad);
+        Lauf->FertigS = true;
+    }).detach();
+    QTRY_VERIFY2_WITH_TIMEOUT(Lauf->FertigS, "DateiWeglegen does not come back", 30000);
+    const TWeggelegt Weg = Lauf->Weg;
+
+    QCOMPARE(int(Weg.Art), Art);
+    QVERIFY2(!QFileInfo::exists(Pfad), "the class file has left the data folder");
+    QCOMPARE(AllesIn(Arbeit), QStringList());
+    if (Art == int(TWeggelegt::TArt::Papierkorb)) {
+        const QString Abgelegt = Korb + QStringLiteral("/files/") + Name;
+        QCOMPARE(Weg.Pfad, Abgelegt);
+        QCOMPARE(Inhalt(Abgelegt), Klasse);
+        const QHash<QString, QString> Hinweis =
+            TrashInfo(Korb + QStringLiteral("/info/") + Name + QStringLiteral(".trashinfo"));
+        QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(Hinweis.value(QStringLiteral("Path")).toUtf8())),
+                 Ort);
+        if (Fall == QStringLiteral("gewöhnlich"))
+            QVERIFY2(Hinweis.value(QStringLiteral("Path")).endsWith(QStringLiteral("/Klasse%205%C3%A4.SGV")),
+                     qPrintable(Hinweis.value(QStringLiteral("Path"))));
+        QVERIFY2(QDateTime::fromString(Hinweis.value(QStringLiteral("DeletionDate")), Qt::ISODate).isValid(),
+                 qPrintable(Hinweis.value(QStringLiteral("DeletionDate"))));
+        for (const QString &Teil : {QString(), QStringLiteral("/files"), QStringLiteral("/info")})
+            QCOMPARE(Rechte(Korb + Teil), 0700);
+        if (Volumen) {
+            // A power cut right now: the image of the volume, copied at once, is the disk as it would be left
+            // (the kernel writes back unsynced data only after some 30 seconds). File and note are both on it.
+            const QString Abbild = Basis.filePath(QStringLiteral("nach-dem-stromausfall.img"));
+            QVERIFY(QFile::copy(Volumen->Bild(), Abbild));
+            Datentraeger::TDatentraeger Danach(Abbild, Basis.filePath(QStringLiteral("danach")));
+            if (const QString Fehler = Danach.Einhaengen(true); !Fehler.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("the disk after the power cut cannot be mounted: %1").arg(Fehler)));
+            const QString KorbDanach = Danach.Wurzel() + Korb.mid(Volumen->Wurzel().size());
+            QCOMPARE(Inhalt(KorbDanach + QStringLiteral("/files/") + Name), Klasse);
+            QCOMPARE(TrashInfo(KorbDanach + QStringLiteral("/info/") + Name + QStringLiteral(".trashinfo")), Hinweis);
+            QVERIFY(!QFileInfo::exists(Danach.Wurzel() + QStringLiteral("daten/") + Name));
+        }
+    } else {
+        QVERIFY2(QFileInfo(Weg.Pfad).fileName().startsWith(QLatin1Char('.') + Name + QStringLiteral(".gelöscht-")),
+                 qPrintable(Weg.Pfad));
+        QCOMPARE(QFileInfo(Weg.Pfad).absolutePath(), Daten);
+        QCOMPARE(Inhalt(Weg.Pfad), Klasse);
+        QCOMPARE(TrashInfos(QFileInfo(Korb).isDir() ? Korb : Basis.path()), QStringList());
+        if (QFileInfo(Korb + QStringLiteral("/files")).isDir())
+            QCOMPARE(AllesIn(Korb + QStringLiteral("/files")), QStringList());
+        if (Fall == QStringLiteral("Trash Datei"))
+            QCOMPARE(Inhalt(Korb), QByteArray("keine Ablage"));
+    }
+    if (!Eingehaengt.isEmpty() || Fall == QStringLiteral("info schreibgeschützt"))
+        QFile::setPermissions(Korb + QStringLiteral("/info"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_MAIN(TOrdnerTest)
