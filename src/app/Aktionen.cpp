@@ -42,6 +42,7 @@ void TForm1::MenuAktNeueWocheClick(int ATag) {
     Neu->setWindowTitle(NeuCaption(Modus));
     Neu->SpeichernS = MenuDateiSpeichern->isEnabled();
     Neu->SpeichernAktion = [this] { return Speichern(true); };
+    Neu->OeffnenErlaubt = [this](const QString &APfad) { return SperreFrageOk(APfad); };
     Neu->DatenRef = &Daten;
     Neu->SaveDatenRef = &SaveDaten;
     Neu->SikS = MenuEinstSik->isChecked();

@@ -314,6 +314,9 @@ bool TNeuForm::KlasseErstellenOk() {
             return true;
     }
 
+    if (Nr >= 0 && OeffnenErlaubt && !OeffnenErlaubt(Liste.at(static_cast<std::size_t>(Nr)).Daten.Filename))
+        return false;
+
     if (SpeichernS) {
         const TSpeicherAntwort Antwort = SpeicherFrage(this, DatenRef->Klasse);
         if (Antwort == TSpeicherAntwort::Abbrechen)

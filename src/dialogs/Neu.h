@@ -70,6 +70,9 @@ public:
     // Saves the open class for the opener, with the opener's checks and messages; false when it was not saved.
     // Unset, the dialog writes the class file itself.
     std::function<bool()> SpeichernAktion;
+    // Whether the class file of an existing class may be opened (the opener asks when another program has it
+    // open); false keeps the dialog open. Unset: always.
+    std::function<bool(const QString &)> OeffnenErlaubt;
     QString Pfad;    // the data folder, ending with a separator
     qint32 HeuteTag; // today's day number (the clock's by default); the years end 10 after its year
 

@@ -8,6 +8,7 @@
 #include "app/Statuspanel.h"
 #include "backup/Sichern.h"
 #include "dialogs/Fachliste.h"
+#include "dialogs/Neu.h"
 #include "dialogs/Wochenliste.h"
 
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace Hauptfixture;
@@ -32,6 +34,8 @@ private slots:
     void fremdeAenderungBeimSpeichern();
     void fremdeAenderungOhneEigeneAenderungen();
     void haengenderDatentraeger();
+    void gesperrteKlasseImNeuDialog_data();
+    void gesperrteKlasseImNeuDialog();
     void zweitesProgramm_data();
     void zweitesProgramm();
 
@@ -290,6 +294,50 @@ void TstGrenzen::haengenderDatentraeger() {
     QCOMPARE(Form->Edit1->text(), QStringLiteral("5a"));
     QVERIFY(Fs.Aus());
     Form.reset();
+}
+
+void TstGrenzen::gesperrteKlasseImNeuDialog_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("Antwort");
+    QTest::newRow("trotzdem öffnen") << QMessageBox::Yes;
+    QTest::newRow("nicht öffnen") << QMessageBox::No;
+}
+
+void TstGrenzen::gesperrteKlasseImNeuDialog() {
+    // "Neue Klasse erstellen" with the name of an existing class switches to it: when a program on another
+    // computer has that class open, the user is asked first, as when loading it.
+    QFETCH(QMessageBox::StandardButton, Antwort);
+    KlasseAblegen(Klasse("6b", {{"Englisch", {{Maerz9, "Vokabeln"}}}}), QStringLiteral("6b.SGV"));
+    const QString Andere = DatenOrdner() + QStringLiteral("6b.SGV");
+    QVERIFY(DateiSchreiben(TOffeneKlasse::SperrPfad(Andere), "4711\nstundolog\nlehrerzimmer-pc\n"));
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    auto Form = Starten();
+
+    TModalHelfer Helfer;
+    Helfer.Dann([](QWidget *AFenster) {
+        auto *Neu = qobject_cast<TNeuForm *>(AFenster);
+        QVERIFY(Neu);
+        Neu->Edit1->setText(QStringLiteral("6b"));
+        Neu->Edit2->setText(QStringLiteral("Englisch"));
+        Neu->Button1->click();
+    });
+    Helfer.Antwort(QMessageBox::Yes); // go to the existing class
+    Helfer.Antwort(Antwort);
+    if (Antwort == QMessageBox::No)
+        Helfer.Dann([](QWidget *AFenster) {
+            // The dialog stays open for another name; Escape leaves it.
+            QVERIFY(qobject_cast<TNeuForm *>(AFenster));
+            QTest::keyClick(AFenster, Qt::Key_Escape);
+        });
+    QTest::keyClick(Form->Edit1, Qt::Key_F4);
+    QCOMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Helfer.Unerwartet, 0);
+    QVERIFY2(
+        Helfer.Texte.value(1).startsWith(QStringLiteral("Die Datei \"6b.SGV\" ist schon in einem anderen "
+                                                        "Stundolog geöffnet: auf dem Computer \"lehrerzimmer-pc\"")),
+        qPrintable(Helfer.Texte.value(1)));
+    QCOMPARE(Form->Edit1->text(), Antwort == QMessageBox::Yes ? QStringLiteral("6b") : QStringLiteral("5a"));
+    QCOMPARE(Form->Filename(), Antwort == QMessageBox::Yes ? Andere : Pfad());
 }
 
 void TstGrenzen::zweitesProgramm_data() {
