@@ -107,8 +107,9 @@ void TForm1::MenuAktLoescheWocheClick(int ATag) {
     if (Weg.Art == TWeggelegt::TArt::Papierkorb)
         Meldungen::Info(this, QStringLiteral("Die Datei \"%1\" liegt jetzt im Papierkorb.").arg(Datei));
     else if (Weg.Art == TWeggelegt::TArt::Umbenannt)
-        Meldungen::Info(this, QStringLiteral("Es gibt keinen Papierkorb: Die Datei \"%1\" heißt jetzt \"%2\" und "
-                                             "bleibt im Datenordner.")
+        // No trash here, or one that cannot take the file (a full volume, a folder that cannot be written).
+        Meldungen::Info(this, QStringLiteral("Die Datei \"%1\" konnte nicht in den Papierkorb gelegt werden. Sie heißt "
+                                             "jetzt \"%2\" und bleibt im Datenordner.")
                                   .arg(Datei, QFileInfo(Weg.Pfad).fileName()));
     else
         Meldungen::Fehler(this, QStringLiteral("Die Datei \"%1\" konnte nicht in den Papierkorb gelegt werden; sie "

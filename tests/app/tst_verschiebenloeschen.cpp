@@ -38,6 +38,7 @@ private slots:
     void loeschen_data();
     void loeschen();
     void klasseLoeschen();
+    void papierkorbNimmtNichts();
     void ohnePapierkorb();
     void verschieben_data();
     void verschieben();
@@ -165,6 +166,29 @@ void TstVerschiebenLoeschen::klasseLoeschen() {
     QCOMPARE(Form->focusWidget(), Form->Edit1);
     Form->UpdateMenus();
     QVERIFY(!Form->Aktion("MenuDateiSpeichern")->isEnabled());
+    qunsetenv("XDG_DATA_HOME");
+}
+
+// A trash that cannot take the file (here "Trash" is a file): the class file gets a hidden name beside it, and the
+// message says where it went, not that it lies in the trash.
+void TstVerschiebenLoeschen::papierkorbNimmtNichts() {
+    QTemporaryDir Daten;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Daten.path()));
+    QVERIFY(DateiSchreiben(Daten.path() + QStringLiteral("/Trash"), "kein Ordner"));
+    auto Form = MitKlasse(Klasse("5a", {{"Deutsch", {{Maerz9, "b"}}}}), 1, 1);
+    const QByteArray Inhalt = DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV"));
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Yes).Antwort(QMessageBox::Ok);
+    QTest::keyClick(Form->Edit3, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(Helfer.Offen(), 0);
+    const QStringList Versteckt =
+        QDir(DatenOrdner()).entryList({QStringLiteral(".5a.SGV.gelöscht-*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(Versteckt.size(), 1);
+    QCOMPARE(DateiInhalt(DatenOrdner() + Versteckt.first()), Inhalt);
+    QCOMPARE(Helfer.Texte.value(2), QStringLiteral("Die Datei \"5a.SGV\" konnte nicht in den Papierkorb gelegt werden. "
+                                                   "Sie heißt jetzt \"%1\" und bleibt im Datenordner.")
+                                        .arg(Versteckt.first()));
+    QCOMPARE(Form->Edit1->text(), QStringLiteral("(keine)"));
     qunsetenv("XDG_DATA_HOME");
 }
 
