@@ -5,7 +5,6 @@
 #include "data/Klassendatei.h"
 #include "data/Meldung.h"
 #include "data/OffeneKlasse.h"
-#include "data/Wiederherstellungskopie.h"
 #include "dialogs/Layout.h"
 
 #include <QHash>
@@ -315,8 +314,8 @@ private:
     QTimer *FWiederherstellungsTimer = nullptr;
     TDaten FWiederherstellungsStand; // the class as the copy holds it
     bool FWiederherstellungS = false;
-    std::unique_ptr<Wiederherstellungskopie::TEigeneKopie> FEigeneKopie; // this program's copy and its lock
-    bool FKopieFehlerGemeldetS = false;                                  // told once per run
+    std::unique_ptr<Wiederherstellungskopie::TEigeneKopie> &FEigeneKopie = FKlasse.Wiederherstellung;
+    bool FKopieFehlerGemeldetS = false; // told once per run
     void WiederherstellungEinrichten();
     void WiederherstellungPruefen();
     void WiederherstellungEntfernen();

@@ -2,6 +2,7 @@
 
 #include "data/Daten.h"
 #include "data/Klassendatei.h"
+#include "data/Wiederherstellungskopie.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -65,6 +66,9 @@ public:
     TDaten SaveDaten; // its state as last read or saved
     // The commands that can be taken back, newest last; they end with the class file.
     std::vector<TRueckSchritt> RueckSchritte;
+    // The recovery copy of the unsaved changes, this program's own with its lock (made by the window, which knows
+    // the state folder and when to write it).
+    std::unique_ptr<Wiederherstellungskopie::TEigeneKopie> Wiederherstellung;
 
     // The class file's path, or only the data folder (ending with "/") while no class is open.
     const QString &Pfad() const { return FPfad; }
