@@ -65,13 +65,17 @@ void TForm1::SpeichernFehlgeschlagenMelden(const QString &AGrund, bool AFuerBefe
     if (!AGrund.isEmpty())
         Text += QStringLiteral("\r\n") + AGrund;
     // Nothing goes on after a failed save: the user tries again or answers No.
+    const QString Kopie =
+        FWiederherstellungS ? QStringLiteral(", und eine Wiederherstellungskopie ist angelegt") : QString();
     if (AFuerBefehlS)
-        Text += QStringLiteral("\r\nEs geht nichts verloren: Die Klasse bleibt mit Ihren Änderungen geöffnet%1. "
-                               "Versuchen Sie es noch einmal, sobald der Speicherort wieder erreichbar ist. Wollen "
-                               "Sie ohne Speichern weitermachen, beantworten Sie die Frage nach dem Speichern mit "
-                               "\"Nein\".")
-                    .arg(FWiederherstellungS ? QStringLiteral(", und eine Wiederherstellungskopie ist angelegt")
-                                             : QString());
+        Text += QStringLiteral("\r\nIhre Änderungen sind noch da: Die Klasse bleibt geöffnet%1. Beheben Sie die "
+                               "Ursache, zum Beispiel indem Sie den USB-Stick wieder einstecken, und speichern Sie "
+                               "noch einmal. Brauchen Sie die Änderungen nicht, wählen Sie den Befehl noch einmal und "
+                               "antworten Sie auf die Frage nach dem Speichern mit \"Nein\"; die Änderungen gehen dann "
+                               "verloren.")
+                    .arg(Kopie);
+    else
+        Text += QStringLiteral("\r\nIhre Änderungen sind noch da%1. Versuchen Sie es später noch einmal.").arg(Kopie);
     Meldungen::Fehler(this, Text);
 }
 
@@ -79,13 +83,12 @@ bool TForm1::ExterneAenderungSpeichern(bool AFuerBefehlS) {
     const QString Datei = Dateiname(FKlasse.Pfad());
     const QMessageBox::StandardButton Antwort = MeldungZeigen(
         this, QMessageBox::Warning,
-        QStringLiteral("Die Datei \"%1\" wurde geändert, seit Stundolog sie geöffnet oder gespeichert hat, "
-                       "wahrscheinlich von einem anderen Programm oder auf einem anderen Computer.\r\n"
-                       "Ja: Ihre Fassung der Klasse \"%2\" wird gespeichert; die andere Fassung bleibt daneben als "
-                       "eigene Datei erhalten.\r\n"
-                       "Nein: Die andere Fassung bleibt die Klasse und wird hier geöffnet; Ihre Fassung bleibt "
-                       "daneben als eigene Datei erhalten.\r\n"
-                       "Abbrechen: Es wird nichts gespeichert.")
+        QStringLiteral("Die Datei \"%1\" wurde inzwischen geändert, wahrscheinlich von einem anderen Programm oder "
+                       "auf einem anderen Computer. Von der Klasse \"%2\" gibt es jetzt zwei Fassungen.\r\n"
+                       "Soll Ihre Fassung gelten?\r\n"
+                       "Ja: Ihre Fassung wird gespeichert. Die andere wird als Kopie im selben Ordner aufbewahrt.\r\n"
+                       "Nein: Die andere Fassung wird geöffnet. Ihre wird als Kopie im selben Ordner aufbewahrt.\r\n"
+                       "Abbrechen: Es wird nichts gespeichert. Ihre Änderungen bleiben offen.")
             .arg(Datei, Daten.Klasse),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (Antwort != QMessageBox::Yes && Antwort != QMessageBox::No)
@@ -116,9 +119,11 @@ bool TForm1::ExterneAenderungSpeichern(bool AFuerBefehlS) {
                                         .arg(Datei, Ort));
     else if (FKlasse.Geaendert())
         // The other version cannot be read: the class stays as the user sees it, and is kept beside the file.
-        Meldungen::Info(this, QStringLiteral("Ihre Fassung liegt daneben in \"%1\". Die andere Fassung in \"%2\" kann "
-                                             "nicht gelesen werden; die Klasse bleibt hier, wie Sie sie sehen.")
-                                  .arg(Ort, Datei));
+        Meldungen::Info(this,
+                        QStringLiteral("Die andere Fassung in \"%1\" lässt sich nicht lesen. Deshalb sehen Sie "
+                                       "weiter Ihre Fassung; sie ist noch nicht gespeichert. Zur Sicherheit liegt "
+                                       "eine Kopie davon in \"%2\".")
+                            .arg(Datei, Ort));
     else
         Meldungen::Info(
             this,
@@ -143,16 +148,19 @@ bool TForm1::SperreFrageOk(const QString &APfad) {
         return true;
     QString Wo = Sperre->EigenerComputerS ? QStringLiteral("auf diesem Computer")
                                           : QStringLiteral("auf dem Computer \"%1\"").arg(Sperre->Computer);
+    const QString Vielleicht = Sperre->EigenerComputerS
+                                   ? QStringLiteral(" Vielleicht ist noch ein anderes Stundolog-Fenster offen.")
+                                   : QString();
     if (!Sperre->Benutzer.isEmpty())
         Wo += QStringLiteral(", Benutzer \"%1\"").arg(Sperre->Benutzer);
     if (Sperre->Seit.isValid())
         Wo += QStringLiteral(", seit %1").arg(Zeitpunkt(Sperre->Seit));
     return Meldungen::JaNein(
-        this, QStringLiteral("Die Datei \"%1\" ist schon in einem anderen Stundolog geöffnet: %2.\r\n"
-                             "Wird sie hier trotzdem geöffnet, fragt Stundolog vor dem Speichern nach, sobald das "
-                             "andere Programm die Datei geändert hat; keine der beiden Fassungen geht dann "
-                             "verloren.\r\nSoll die Klasse trotzdem geöffnet werden?")
-                  .arg(Dateiname(APfad), Wo));
+        this, QStringLiteral("Die Datei \"%1\" ist schon in Stundolog geöffnet, und zwar %2.%3\r\n"
+                             "Wenn Sie die Klasse hier auch öffnen, geht nichts verloren: Wurde sie dort geändert, "
+                             "fragt Stundolog Sie vor dem Speichern, welche Fassung gelten soll.\r\n"
+                             "Soll die Klasse trotzdem geöffnet werden?")
+                  .arg(Dateiname(APfad), Wo, Vielleicht));
 }
 
 void TForm1::KlasseUebernehmen(TGeleseneKlasse &&AGelesen, const QString &APfad) {
@@ -238,7 +246,8 @@ void TForm1::ExterneAenderungAuswerten(const QString &APfad, quint64 AGeneration
     RueckgaengigAnzeigen();
     // Said once in a notice, which a screen reader reads out, and kept in the status line.
     const QString Hinweis =
-        QStringLiteral("Die Klasse \"%1\" wurde von einem anderen Programm geändert und neu geladen.")
+        QStringLiteral("Die Klasse \"%1\" wurde von einem anderen Programm oder auf einem anderen Computer geändert. "
+                       "Sie sehen jetzt diese neue Fassung.")
             .arg(Daten.Klasse);
     SetStatusText(Hinweis);
     Meldungen::Info(this, Hinweis);

@@ -59,12 +59,16 @@ void TForm1::WiederherstellungPruefen() {
         Grund = QStringLiteral("Im Ordner \"%1\" kann sie nicht geschrieben werden.")
                     .arg(QDir::toNativeSeparators(QDir::cleanPath(Wiederherstellungsordner())));
     if (!Grund.isEmpty()) {
-        // Said once: the user saves by hand from now on.
-        if (!FKopieFehlerGemeldetS)
-            SetStatusText(QStringLiteral("Keine Wiederherstellungskopie der Änderungen möglich. %1 Bitte speichern "
-                                         "Sie selbst mit Strg+S.")
-                              .arg(Grund));
-        FKopieFehlerGemeldetS = true;
+        // Said once, in a notice a screen reader reads and in the status line: the user saves by hand from now on.
+        if (!FKopieFehlerGemeldetS) {
+            FKopieFehlerGemeldetS = true;
+            const QString Hinweis = QStringLiteral("Stundolog kann von Ihren Änderungen gerade keine "
+                                                   "Wiederherstellungskopie anlegen. %1 Bitte speichern Sie "
+                                                   "regelmäßig mit Strg+S.")
+                                        .arg(Grund);
+            SetStatusText(Hinweis);
+            Meldungen::Info(this, Hinweis);
+        }
         return;
     }
     FWiederherstellungsStand = Daten;
@@ -112,15 +116,16 @@ bool TForm1::WiederherstellungAnbieten() {
                     .arg(Wieder.Daten.Klasse, QDir::toNativeSeparators(Datei), Zeitpunkt(Zeit));
         else if (AndereKlasseS)
             Frage += QStringLiteral("Für die Klasse \"%1\" gibt es ungespeicherte Änderungen vom %2.\r\nIhre Datei "
-                                    "\"%3\" enthält inzwischen die Klasse \"%4\"; gespeichert werden die Änderungen "
-                                    "darum als neue Datei \"%5\".\r\n")
+                                    "\"%3\" enthält inzwischen die Klasse \"%4\". Beim Speichern werden die Änderungen "
+                                    "darum als neue Datei \"%5\" abgelegt.\r\n")
                          .arg(Wieder.Daten.Klasse, Zeitpunkt(Zeit), QDir::toNativeSeparators(Wieder.Datei),
                               ImDateiStand.Klasse, QDir::toNativeSeparators(Datei));
         else
-            Frage += QStringLiteral("Für die Klasse \"%1\" gibt es ungespeicherte Änderungen vom %3.\r\nZu welcher "
-                                    "Datei sie gehören, ist nicht mehr bekannt; gespeichert werden sie als neue Datei "
-                                    "\"%2\".\r\n")
-                         .arg(Wieder.Daten.Klasse, QDir::toNativeSeparators(Datei), Zeitpunkt(Zeit));
+            Frage +=
+                QStringLiteral("Für die Klasse \"%1\" gibt es ungespeicherte Änderungen vom %3.\r\nZu welcher "
+                               "Datei sie gehören, ist nicht mehr bekannt. Beim Speichern werden sie darum als neue "
+                               "Datei \"%2\" abgelegt.\r\n")
+                    .arg(Wieder.Daten.Klasse, QDir::toNativeSeparators(Datei), Zeitpunkt(Zeit));
         if (EigeneDateiS && DateiDaS && QFileInfo(Datei).lastModified() > Zeit)
             Frage +=
                 QStringLiteral("Die Klassendatei wurde danach noch gespeichert (am %1); die Änderungen sind älter.\r\n")

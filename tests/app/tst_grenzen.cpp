@@ -206,8 +206,8 @@ void TstGrenzen::fremdeAenderungBeimSpeichern() {
         Helfer.Antwort(QMessageBox::Ok);
     QTest::keyClick(Form->RichEdit1, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(Helfer.Offen(), 0);
-    QVERIFY2(Helfer.Texte.value(0).startsWith(QStringLiteral("Die Datei \"5a.SGV\" wurde geändert, seit Stundolog "
-                                                             "sie geöffnet oder gespeichert hat")),
+    QVERIFY2(Helfer.Texte.value(0).startsWith(QStringLiteral("Die Datei \"5a.SGV\" wurde inzwischen geändert, "
+                                                             "wahrscheinlich von einem anderen Programm")),
              qPrintable(Helfer.Texte.value(0)));
 
     TDaten Datei;
@@ -254,7 +254,8 @@ void TstGrenzen::fremdeAenderungOhneEigeneAenderungen() {
     QVERIFY(Fremd.SaveToFile(Pfad()));
     QTRY_COMPARE_WITH_TIMEOUT(Form->RichEdit1->toPlainText(), QStringLiteral("Lesen (zu Hause ergänzt)\n"), 5000);
     const QString Hinweis =
-        QStringLiteral("Die Klasse \"5a\" wurde von einem anderen Programm geändert und neu geladen.");
+        QStringLiteral("Die Klasse \"5a\" wurde von einem anderen Programm oder auf einem anderen Computer geändert. "
+                       "Sie sehen jetzt diese neue Fassung.");
     QTRY_COMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Texte, QStringList{Hinweis});
     QCOMPARE(Helfer.Symbole.value(0), QMessageBox::Information);
@@ -332,10 +333,10 @@ void TstGrenzen::gesperrteKlasseImNeuDialog() {
     QTest::keyClick(Form->Edit1, Qt::Key_F4);
     QCOMPARE(Helfer.Offen(), 0);
     QCOMPARE(Helfer.Unerwartet, 0);
-    QVERIFY2(
-        Helfer.Texte.value(1).startsWith(QStringLiteral("Die Datei \"6b.SGV\" ist schon in einem anderen "
-                                                        "Stundolog geöffnet: auf dem Computer \"lehrerzimmer-pc\"")),
-        qPrintable(Helfer.Texte.value(1)));
+    QVERIFY2(Helfer.Texte.value(1).startsWith(
+                 QStringLiteral("Die Datei \"6b.SGV\" ist schon in "
+                                "Stundolog geöffnet, und zwar auf dem Computer \"lehrerzimmer-pc\"")),
+             qPrintable(Helfer.Texte.value(1)));
     QCOMPARE(Form->Edit1->text(), Antwort == QMessageBox::Yes ? QStringLiteral("6b") : QStringLiteral("5a"));
     QCOMPARE(Form->Filename(), Antwort == QMessageBox::Yes ? Andere : Pfad());
 }
@@ -383,7 +384,7 @@ void TstGrenzen::zweitesProgramm() {
     auto Form = Starten(&Helfer);
     QCOMPARE(Helfer.Offen(), 0);
     const QString Frage = Helfer.Texte.value(0);
-    QVERIFY2(Frage.startsWith(QStringLiteral("Die Datei \"5a.SGV\" ist schon in einem anderen Stundolog geöffnet: "
+    QVERIFY2(Frage.startsWith(QStringLiteral("Die Datei \"5a.SGV\" ist schon in Stundolog geöffnet, und zwar "
                                              "auf diesem Computer")) &&
                  Frage.endsWith(QStringLiteral("Soll die Klasse trotzdem geöffnet werden?")),
              qPrintable(Frage));

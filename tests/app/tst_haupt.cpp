@@ -1392,16 +1392,22 @@ void TstHaupt::wiederherstellungOhneZustandsordner() {
         }
     }
     auto Form = Starten();
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Ok);
     Form->RichEdit1->setPlainText(QStringLiteral("ohne Kopie"));
-    const QString Hinweis = QStringLiteral("Keine Wiederherstellungskopie der Änderungen möglich. Der Ordner \"%1\" "
-                                           "kann nicht angelegt werden. Bitte speichern Sie selbst mit Strg+S.")
+    const QString Hinweis = QStringLiteral("Stundolog kann von Ihren Änderungen gerade keine Wiederherstellungskopie "
+                                           "anlegen. Der Ordner \"%1\" kann nicht angelegt werden. Bitte speichern Sie "
+                                           "regelmäßig mit Strg+S.")
                                 .arg(QDir::toNativeSeparators(Zustand + QStringLiteral("/Stundolog")));
     QTRY_COMPARE_WITH_TIMEOUT(Form->StatusPanel1->text(), Hinweis, 6000);
+    // A notice a screen reader reads, too.
+    QTRY_COMPARE(Helfer.Texte, QStringList{Hinweis});
     // Said once in a run: later changes do not say it again.
     Form->SetStatusText(QStringLiteral("anderes"));
     Form->RichEdit1->setPlainText(QStringLiteral("ohne Kopie, weiter"));
     QTest::qWait(4500);
     QCOMPARE(Form->StatusPanel1->text(), QStringLiteral("anderes"));
+    QCOMPARE(Helfer.Unerwartet, 0);
     // Saving works as ever.
     QTest::keyClick(Form->Edit1, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(DateiInhalt(DatenOrdner() + QStringLiteral("5a.SGV")).contains("ohne Kopie, weiter"));

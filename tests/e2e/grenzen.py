@@ -61,12 +61,12 @@ def grenzen_pruefen(Programm, Prozess, Datei):
     schritt("Ein anderes Programm schreibt die Klasse, hier ist nichts ungespeichert")
     warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen")
     klasse_schreiben(Programm, ZU_HAUSE, Datei)
-    Hinweis = meldung(App, "von einem anderen Programm geändert und neu geladen")
+    Hinweis = meldung(App, "Sie sehen jetzt diese neue Fassung")
     pruefen(Hinweis is not None, "ein Hinweis sagt, dass die Klasse neu geladen wurde")
     taste("Return")
     Neu = warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen zu Hause", 10.0)
     pruefen(bool(Neu), "das Textfeld zeigt die andere Fassung (gelesen: %r)" % text(Feld))
-    pruefen(bool(warten(lambda: statustext(Rahmen, "von einem anderen Programm geändert und neu geladen"), 10.0)),
+    pruefen(bool(warten(lambda: statustext(Rahmen, "Sie sehen jetzt diese neue Fassung"), 10.0)),
             "die Statuszeile sagt, dass die Klasse neu geladen wurde")
 
     schritt("Ein anderes Programm schreibt die Klasse, hier gibt es ungespeicherte Änderungen: Strg+S fragt")
@@ -77,7 +77,7 @@ def grenzen_pruefen(Programm, Prozess, Datei):
             "das Textfeld zeigt die Eingabe (gelesen: %r)" % text(Feld))
     klasse_schreiben(Programm, VON_DER_ARBEIT, Datei)
     taste("ctrl+s")
-    Frage = meldung(App, "wurde geändert, seit Stundolog sie geöffnet oder gespeichert hat")
+    Frage = meldung(App, "Soll Ihre Fassung gelten?")
     if not pruefen(Frage is not None, "die Frage nach der anderen Fassung erscheint"):
         return
     taste("Return")  # Ja: die eigene Fassung
@@ -103,7 +103,7 @@ def grenzen_pruefen(Programm, Prozess, Datei):
     Fehler = meldung(App, "konnte nicht gespeichert werden")
     if not pruefen(Fehler is not None, "die Meldung sagt, dass nicht gespeichert werden konnte"):
         return
-    pruefen(bool(meldung(App, 'beantworten Sie die Frage nach dem Speichern mit "Nein"')),
+    pruefen(bool(meldung(App, 'antworten Sie auf die Frage nach dem Speichern mit "Nein"')),
             "die Meldung sagt, wie man ohne Speichern beendet")
     taste("Return")
     pruefen(bool(warten(lambda: Prozess.poll() is None and hauptfenster(App, FENSTERNAME), 5.0)),
