@@ -198,25 +198,25 @@ void TstAnleitung::ausDemDialog_data() {
     QTest::addColumn<QString>("Befehl");    // the menu item's object name
     QTest::addColumn<QString>("Abschnitt"); // the heading the guide opens at, without its number
     QTest::newRow("neue Woche") << "MenuAktNeueWoche"
-                                << "Dialog: Neue Woche, neues Fach, neue Klasse";
+                                << "Fenster: Neue Woche, neues Fach, neue Klasse";
     QTest::newRow("Klasse/Fach wechseln") << "MenuAktWechseln"
-                                          << "Dialog: Klasse/Fach wechseln";
+                                          << "Fenster: Klasse/Fach wechseln";
     QTest::newRow("Woche verschieben") << "MenuAktVerschieben"
-                                       << "Dialog: Woche verschieben";
+                                       << "Fenster: Woche verschieben";
     QTest::newRow("Suchen") << "MenuAktSuchen"
-                            << "Dialog: Suche nach Text";
+                            << "Fenster: Suche nach Text";
     QTest::newRow("Umbenennen") << "MenuAktAendernFach"
-                                << "Dialog: Umbenennen";
+                                << "Fenster: Umbenennen";
     QTest::newRow("Gehe zu Woche") << "MenuSprungGehe"
-                                   << "Dialog: Liste der Wochen oder Klassen";
+                                   << "Fenster: Liste der Wochen oder Klassen";
     QTest::newRow("Laden") << "MenuDateiLaden"
-                           << "Dialog: Liste der Wochen oder Klassen";
+                           << "Fenster: Liste der Wochen oder Klassen";
     QTest::newRow("Übersicht") << "MenuAktWoche"
                                << "Die Übersicht";
     QTest::newRow("Schrifthintergrund") << "MenuAnsHintergrund"
-                                        << "Dialog: Schrifthintergrund";
+                                        << "Fenster: Schrifthintergrund";
     QTest::newRow("Schriftart") << "MenuAnsSchriftart"
-                                << "Dialog: Schriftart";
+                                << "Fenster: Schriftart";
     QTest::newRow("Sichern") << "MenuDatenSichern"
                              << "Datensicherung und Wiederherstellung";
     QTest::newRow("Meldung: Programm-Info") << "MenuHilfeInfo"
