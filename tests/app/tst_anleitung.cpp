@@ -1,6 +1,7 @@
 #include "Hauptfixture.h"
 #include "app/Anleitung.h"
 #include "app/Hilfe.h"
+#include "app/Sprache.h"
 #include "dialogs/Menueleiste.h"
 
 #include <QAction>
@@ -78,6 +79,8 @@ private slots:
     void befehlstabelleWieMenues();
     void ausDemDialog_data();
     void ausDemDialog();
+    void einWortJeTaste_data();
+    void einWortJeTaste();
 
 private:
     std::unique_ptr<TForm1> MitKlasse5a() {
@@ -198,25 +201,25 @@ void TstAnleitung::ausDemDialog_data() {
     QTest::addColumn<QString>("Befehl");    // the menu item's object name
     QTest::addColumn<QString>("Abschnitt"); // the heading the guide opens at, without its number
     QTest::newRow("neue Woche") << "MenuAktNeueWoche"
-                                << "Dialog: Neue Woche, neues Fach, neue Klasse";
+                                << "Fenster: Neue Woche, neues Fach, neue Klasse";
     QTest::newRow("Klasse/Fach wechseln") << "MenuAktWechseln"
-                                          << "Dialog: Klasse/Fach wechseln";
+                                          << "Fenster: Klasse/Fach wechseln";
     QTest::newRow("Woche verschieben") << "MenuAktVerschieben"
-                                       << "Dialog: Woche verschieben";
+                                       << "Fenster: Woche verschieben";
     QTest::newRow("Suchen") << "MenuAktSuchen"
-                            << "Dialog: Suche nach Text";
+                            << "Fenster: Suche nach Text";
     QTest::newRow("Umbenennen") << "MenuAktAendernFach"
-                                << "Dialog: Umbenennen";
+                                << "Fenster: Umbenennen";
     QTest::newRow("Gehe zu Woche") << "MenuSprungGehe"
-                                   << "Dialog: Liste der Wochen oder Klassen";
+                                   << "Fenster: Liste der Wochen oder Klassen";
     QTest::newRow("Laden") << "MenuDateiLaden"
-                           << "Dialog: Liste der Wochen oder Klassen";
+                           << "Fenster: Liste der Wochen oder Klassen";
     QTest::newRow("Übersicht") << "MenuAktWoche"
                                << "Die Übersicht";
     QTest::newRow("Schrifthintergrund") << "MenuAnsHintergrund"
-                                        << "Dialog: Schrifthintergrund";
+                                        << "Fenster: Schrifthintergrund";
     QTest::newRow("Schriftart") << "MenuAnsSchriftart"
-                                << "Dialog: Schriftart";
+                                << "Fenster: Schriftart";
     QTest::newRow("Sichern") << "MenuDatenSichern"
                              << "Datensicherung und Wiederherstellung";
     QTest::newRow("Meldung: Programm-Info") << "MenuHilfeInfo"
@@ -283,6 +286,55 @@ void TstAnleitung::ausDemDialog() {
     QTRY_VERIFY(!Anleitung); // the guide's window is gone
     // The main window's own guide window was not involved.
     QVERIFY(!Form->AnleitungsFenster());
+}
+
+void TstAnleitung::einWortJeTaste_data() {
+    QTest::addColumn<QString>("Wort");  // a word the guide's sentences never use
+    QTest::addColumn<QString>("Statt"); // the one the guide uses instead
+    QTest::newRow("Escape") << "Escape"
+                            << "Esc";
+    QTest::newRow("Enter") << "Enter"
+                           << "Eingabetaste";
+    QTest::newRow("Return") << "Return"
+                            << "Eingabetaste";
+    QTest::newRow("Shift") << "Shift"
+                           << "Umschalt";
+    QTest::newRow("Ctrl") << "Ctrl"
+                          << "Strg";
+    QTest::newRow("Backspace") << "Backspace"
+                               << "Rücktaste";
+    QTest::newRow("Cursor") << "Cursor"
+                            << "Schreibmarke";
+    QTest::newRow("Fokus") << "Fokus"
+                           << "Schreibmarke";
+    QTest::newRow("Dialog") << "Dialog\\w*"
+                            << "Fenster";
+    QTest::newRow("Kontextmenü") << "Kontextmenü"
+                                 << "Menütaste";
+}
+
+// The guide's own sentences, read with the key names the program shows (Qt's German texts), name each key one way
+// and speak of windows and the text cursor in plain words. The command lists are the menus' captions and are left
+// out.
+void TstAnleitung::einWortJeTaste() {
+    QFETCH(QString, Wort);
+    QFETCH(QString, Statt);
+    QVERIFY2(DeutscheQtTexteLaden(), "Qts deutsche Übersetzung (qt6-translations-l10n) fehlt");
+    auto Form = MitKlasse5a();
+    Form->Klick(Form->Aktion("MenuHilfeAnleitung"));
+    QVERIFY(Form->AnleitungsFenster());
+    const QString Text = Form->AnleitungsFenster()->Text->toPlainText();
+    // Words of letters with umlauts too.
+    const auto Ganz = [](const QString &AWort) {
+        return QRegularExpression(QStringLiteral("\\b%1\\b").arg(AWort),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    };
+    const QRegularExpression Verboten = Ganz(Wort);
+    for (const QString &Zeile : Text.split(QLatin1Char('\n')))
+        if (!Zeile.startsWith(QStringLiteral("  ")))
+            QVERIFY2(!Zeile.contains(Verboten), qPrintable(Zeile));
+    QVERIFY2(Text.contains(Ganz(Statt)), qPrintable(Statt));
+    QTest::keyClick(Form->AnleitungsFenster()->Text, Qt::Key_Escape);
 }
 
 QTEST_MAIN(TstAnleitung)

@@ -237,9 +237,9 @@ def pruefung(Programm, Prozess, _):
     # ---- the guide: F1 in a dialog opens it at the dialog's section, Escape leads back to the dialog
     Gesagt = hoeren("F1 im Dialog: die Anleitung zu diesem Dialog", "F1")
     enthaelt(Gesagt, "Bedienungsanleitung", "F1 im Dialog", Mal=None)
-    enthaelt(Gesagt, "Dialog: Klasse/Fach wechseln", "F1 im Dialog: der Abschnitt")
+    enthaelt(Gesagt, "Fenster: Klasse/Fach wechseln", "F1 im Dialog: der Abschnitt")
     Gesagt = hoeren("Pfeil runter: die nächste Zeile der Anleitung", "Down")
-    enthaelt(Gesagt, "Die erste Liste nennt alle Klassen des Datenordners", "Anleitung zeilenweise")
+    enthaelt(Gesagt, "Die erste Liste nennt alle Klassen im Datenordner", "Anleitung zeilenweise")
     Gesagt = hoeren("Escape: zurück in den Dialog", "Escape")
     ganz(Gesagt, "6b", "Escape aus der Anleitung: die gewählte Klasse")
     Gesagt = hoeren("Escape", "Escape")
