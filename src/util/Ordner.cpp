@@ -166,18 +166,13 @@ QByteArray KleineDateiLesen(const QByteArray &APfad) {
     const int Handle = ::open(APfad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (Handle < 0)
         return {};
-    QByteArray Inhalt;
-    char Puffer[4096];
-    for (;;) {
-        const ssize_t Stueck = ::read(Handle, Puffer, sizeof Puffer);
-        if (Stueck < 0 && errno == EINTR)
-            continue;
-        if (Stueck <= 0 || Inhalt.size() > 65536)
-            break;
-        Inhalt.append(Puffer, Stueck);
+    // Read through QFile, which takes the handle over and closes it.
+    QFile Datei;
+    if (!Datei.open(Handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(Handle);
+        return {};
     }
-    ::close(Handle);
-    return Inhalt;
+    return Datei.read(65536 + 1);
 }
 
 // Renames without replacing: a file that has taken the name meanwhile is never overwritten.

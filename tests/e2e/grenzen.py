@@ -19,9 +19,9 @@ import os
 import shutil
 import sys
 
-from lesehilfe import (TITEL, anmelden, ausfuehren, datenordner, feld, hauptfenster, klasse_im_datenordner,
-                       klasse_lesen, klasse_schreiben, meldung, pruefen, schritt, taste, text, tippen, warten,
-                       alle, liest)
+from lesehilfe import (TITEL, aktiv, alle, anmelden, ausfuehren, datenordner, feld, fort, hauptfenster,
+                       klasse_im_datenordner, klasse_lesen, klasse_schreiben, liest, meldung, pruefen, schritt, taste,
+                       text, tippen, warten, zustaende)
 
 import pyatspi
 
@@ -45,6 +45,25 @@ def textfeld(Rahmen):
     return Feld
 
 
+def ins_textfeld(Rahmen, Feld, Box):
+    """After a message box: waits until it has gone and the main window is active again, then moves to the text
+    field with the arrow keys and waits until it has the focus. Keys sent before that would land in the box."""
+    pruefen(Box is None or fort(Box), "die Meldung ist geschlossen")
+    pruefen(aktiv(Rahmen), "das Hauptfenster ist wieder aktiv")
+    for _ in range(3):
+        if zustaende(Feld).contains(pyatspi.STATE_FOCUSED):
+            break
+        taste("Down")
+        warten(lambda: zustaende(Feld).contains(pyatspi.STATE_FOCUSED), 2.0)
+    pruefen(zustaende(Feld).contains(pyatspi.STATE_FOCUSED), "das Textfeld hat den Fokus")
+
+
+def druecken(Box, Taste, Wozu):
+    """Presses a key in a message box once it is the active window: sent earlier, the key would go elsewhere."""
+    pruefen(Box is not None and aktiv(Box), "%s: die Meldung ist das aktive Fenster" % Wozu)
+    taste(Taste)
+
+
 def statustext(Rahmen, Erwartet):
     Leisten = alle(Rahmen, lambda O: O.getRole() == pyatspi.ROLE_STATUS_BAR)
     Panels = [K for L in Leisten for K in L if K is not None and K.getRole() == pyatspi.ROLE_LABEL]
@@ -63,14 +82,14 @@ def grenzen_pruefen(Programm, Prozess, Datei):
     klasse_schreiben(Programm, ZU_HAUSE, Datei)
     Hinweis = meldung(App, "Sie sehen jetzt diese neue Fassung")
     pruefen(Hinweis is not None, "ein Hinweis sagt, dass die Klasse neu geladen wurde")
-    taste("Return")
+    druecken(Hinweis, "Return", "Hinweis")
     Neu = warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen zu Hause", 10.0)
     pruefen(bool(Neu), "das Textfeld zeigt die andere Fassung (gelesen: %r)" % text(Feld))
     pruefen(bool(warten(lambda: statustext(Rahmen, "Sie sehen jetzt diese neue Fassung"), 10.0)),
             "die Statuszeile sagt, dass die Klasse neu geladen wurde")
 
     schritt("Ein anderes Programm schreibt die Klasse, hier gibt es ungespeicherte Änderungen: Strg+S fragt")
-    taste("Tab", "Tab", "Tab")
+    ins_textfeld(Rahmen, Feld, Hinweis)
     taste("ctrl+End")
     tippen(EINGABE)
     pruefen(bool(warten(lambda: EINGABE.strip() in (text(Feld) or ""), 10.0)),
@@ -80,10 +99,11 @@ def grenzen_pruefen(Programm, Prozess, Datei):
     Frage = meldung(App, "Soll Ihre Fassung gelten?")
     if not pruefen(Frage is not None, "die Frage nach der anderen Fassung erscheint"):
         return
-    taste("Return")  # Ja: die eigene Fassung
+    druecken(Frage, "Return", "Ja: die eigene Fassung")
     Info = meldung(App, "Die andere Fassung liegt daneben")
     pruefen(Info is not None, "die Meldung sagt, wo die andere Fassung liegt")
-    taste("Return")
+    druecken(Info, "Return", "Meldung")
+    ins_textfeld(Rahmen, Feld, Info)
     Gespeichert = warten(lambda: EINGABE.strip() in str(klasse_lesen(Programm, Datei)), 10.0)
     pruefen(bool(Gespeichert), "die Klassendatei hält die eigene Fassung")
     Daneben = glob.glob(Datei + ".andere-Fassung-*")
@@ -99,22 +119,23 @@ def grenzen_pruefen(Programm, Prozess, Datei):
     Frage = meldung(App, "Sollen die vorgenommenen Änderungen")
     if not pruefen(Frage is not None, "die Frage nach dem Speichern erscheint"):
         return
-    taste("Return")  # Ja
+    druecken(Frage, "Return", "Ja: speichern")
     Fehler = meldung(App, "konnte nicht gespeichert werden")
     if not pruefen(Fehler is not None, "die Meldung sagt, dass nicht gespeichert werden konnte"):
         return
     pruefen(bool(meldung(App, 'antworten Sie auf die Frage nach dem Speichern mit "Nein"')),
             "die Meldung sagt, wie man ohne Speichern beendet")
-    taste("Return")
+    druecken(Fehler, "Return", "Fehlermeldung")
     pruefen(bool(warten(lambda: Prozess.poll() is None and hauptfenster(App, FENSTERNAME), 5.0)),
             "das Programm läuft weiter")
     pruefen("und Lesen" in (text(Feld) or ""), "die Änderungen sind noch im Textfeld")
 
     schritt("Alt+F4 und Nein: das Programm endet ohne zu speichern")
+    pruefen(fort(Fehler) and aktiv(Rahmen), "die Meldung ist geschlossen, das Hauptfenster wieder aktiv")
     taste("alt+F4")
     if not pruefen(meldung(App, "Sollen die vorgenommenen Änderungen") is not None, "die Frage kommt wieder"):
         return
-    taste("alt+n")
+    druecken(meldung(App, "Sollen die vorgenommenen Änderungen"), "alt+n", "Nein")
     try:
         Prozess.wait(15)
     except Exception:  # noqa: BLE001 — reported below
