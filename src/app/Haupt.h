@@ -326,8 +326,9 @@ private:
     // After the start, with class files in the data folder: the status line reminds of a backup that is due.
     void SicherungsErinnerungZeigen();
     // Asks whether a font colour that hardly stands out on the background is to be kept (the background just
-    // chosen with AHintergrundS, else the font colour); true to keep it, and without a question where it stands out.
-    bool KontrastFrageOk(bool AHintergrundS);
+    // chosen with AHintergrundS, else the font colour); true to keep it. No question where it stands out, nor where
+    // the choice leaves the contrast as it was before it (AVorher) or better: only a change for the worse is asked.
+    bool KontrastFrageOk(bool AHintergrundS, double AVorher);
     void OrdnerMarkeSetzen(int Nr);
     bool IsClosing = false;
     bool FGezeigt = false;

@@ -277,6 +277,9 @@ void TForm1::AnleitungsTasteEinrichten() {
 }
 
 void TForm1::AnleitungZeigen(QWidget *AFenster) {
+    // The command table lists what the menus show now: the help menu decides which of its items are there when it
+    // opens, so its rule runs first, as if it had just been opened.
+    MenuHilfeClick();
     Anleitung::TOrte Orte;
     Orte.Datenordner = OrdnerTeil(FKlasse.Pfad());
     Orte.Einstellungen = Einstellungsdatei();

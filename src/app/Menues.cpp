@@ -167,14 +167,15 @@ void TForm1::MenuesAnlegen() {
     OrdnerGruppe->addAction(MenuEinstProgrammordner);
 
     MenuHilfe = Kopf("MenuHilfe", QStringLiteral("&Hilfe"));
-    MenuHilfeAnleitung =
-        Punkt(MenuHilfe, "MenuHilfeAnleitung", QStringLiteral("&Bedienungsanleitung..."), QKeySequence(Qt::Key_F1));
     MenuHilfeInfo = Punkt(MenuHilfe, "MenuHilfeInfo", QStringLiteral("Programm-&Info"));
     MenuHilfeHomepage = Punkt(MenuHilfe, "MenuHilfeHomepage", QStringLiteral("Programm-Home&page..."));
     MenuHilfeUpdate = Punkt(MenuHilfe, "MenuHilfeUpdate", QStringLiteral("Programm-&Aktualisierung..."));
     MenuHilfeHistory = Punkt(MenuHilfe, "MenuHilfeHistory", QStringLiteral("Programm-&Änderungen..."));
     MenuHilfeMail = Punkt(MenuHilfe, "MenuHilfeMail", QStringLiteral("&Mail an den Programmierer..."));
     MenuHilfeSpenden = Punkt(MenuHilfe, "MenuHilfeSpenden", QStringLiteral("&Spenden..."));
+    // The guide comes after the items a teacher knows by their places, so that each keeps its place.
+    MenuHilfeAnleitung =
+        Punkt(MenuHilfe, "MenuHilfeAnleitung", QStringLiteral("&Bedienungsanleitung..."), QKeySequence(Qt::Key_F1));
 
     // Every heading brings the enabling rules up to date before it shows its items.
     for (QMenu *Menue : {MenuDatei, MenuSprung, MenuAkt, MenuDaten, MenuEinst})

@@ -104,14 +104,14 @@ void TForm1::MenuAktLoescheWocheClick(int ATag) {
     const TWeggelegt Weg = DateiWeglegen(FKlasse.Pfad());
     UpdateMenus();
     MenuDateiCloseClick();
-    if (Weg.Art == TWeggelegt::TArt::Papierkorb)
-        Meldungen::Info(this, QStringLiteral("Die Datei \"%1\" liegt jetzt im Papierkorb.").arg(Datei));
-    else if (Weg.Art == TWeggelegt::TArt::Umbenannt)
+    // The second question said that the file goes to the trash; only where it did not go there is there more to
+    // say.
+    if (Weg.Art == TWeggelegt::TArt::Umbenannt)
         // No trash here, or one that cannot take the file (a full volume, a folder that cannot be written).
         Meldungen::Info(this, QStringLiteral("Die Datei \"%1\" konnte nicht in den Papierkorb gelegt werden. Sie heißt "
                                              "jetzt \"%2\" und bleibt im Datenordner.")
                                   .arg(Datei, QFileInfo(Weg.Pfad).fileName()));
-    else
+    else if (Weg.Art == TWeggelegt::TArt::Fehlgeschlagen)
         Meldungen::Fehler(this, QStringLiteral("Die Datei \"%1\" konnte nicht in den Papierkorb gelegt werden; sie "
                                                "bleibt im Datenordner.")
                                     .arg(Datei));

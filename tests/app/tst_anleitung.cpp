@@ -77,6 +77,8 @@ private slots:
 
     void hauptfenster();
     void befehlstabelleWieMenues();
+    void befehlstabelleHilfeMenue_data();
+    void befehlstabelleHilfeMenue();
     void ausDemDialog_data();
     void ausDemDialog();
     void einWortJeTaste_data();
@@ -145,8 +147,11 @@ void TstAnleitung::befehlstabelleWieMenues() {
         QList<TBefehl> Erwartet;
         const auto *Leiste = Form->findChild<TMenueleiste *>();
         QVERIFY(Leiste);
-        for (const QAction *Kopf : Leiste->Koepfe())
+        // The menus as they show: each heading opened, so that its rules have decided what it shows.
+        for (const QAction *Kopf : Leiste->Koepfe()) {
+            emit Kopf->menu()->aboutToShow();
             AusMenue(Kopf->menu(), QString(), Erwartet);
+        }
         Form->Klick(Form->Aktion("MenuHilfeAnleitung"));
         QVERIFY(Form->AnleitungsFenster());
         AGelesen = AusAnleitung(Form->AnleitungsFenster()->Text->toPlainText());
@@ -195,6 +200,53 @@ void TstAnleitung::befehlstabelleWieMenues() {
         return A.Beschriftung == QStringLiteral("Rückgängig: Lösche aktuelles Fach");
     }));
     QTest::keyClick(Form->AnleitungsFenster()->Text, Qt::Key_Escape);
+}
+
+// The help menu shows "Programm-Aktualisierung" only when the updater lies beside the program, looked for each time
+// it opens. The table says the same at the moment the guide opens, whether the help menu was opened before or not.
+void TstAnleitung::befehlstabelleHilfeMenue_data() {
+    QTest::addColumn<bool>("VorherS");    // the updater beside the program when the help menu opened before
+    QTest::addColumn<bool>("JetztS");     // the updater beside the program when the guide opens
+    QTest::addColumn<bool>("GeoeffnetS"); // the help menu opened before the guide
+    QTest::newRow("nie ein Zulader, Hilfe nie geöffnet") << false << false << false;
+    QTest::newRow("Zulader da, Hilfe nie geöffnet") << true << true << false;
+    QTest::newRow("Zulader da, Hilfe geöffnet") << true << true << true;
+    QTest::newRow("Zulader seit dem Öffnen fort") << true << false << true;
+    QTest::newRow("Zulader seit dem Öffnen da") << false << true << true;
+}
+
+void TstAnleitung::befehlstabelleHilfeMenue() {
+    QFETCH(bool, VorherS);
+    QFETCH(bool, JetztS);
+    QFETCH(bool, GeoeffnetS);
+    const QString Zulader = Orte().ProgrammOrdner + QStringLiteral("Zulader");
+    if (VorherS)
+        QVERIFY(DateiSchreiben(Zulader, "x"));
+    auto Form = MitKlasse5a();
+    auto *Hilfe = Form->findChild<QMenu *>(QStringLiteral("MenuHilfe"));
+    QVERIFY(Hilfe);
+    if (GeoeffnetS)
+        emit Hilfe->aboutToShow();
+    if (JetztS && !VorherS)
+        QVERIFY(DateiSchreiben(Zulader, "x"));
+    if (!JetztS && VorherS)
+        QVERIFY(QFile::remove(Zulader));
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form->RichEdit1, Qt::Key_F1);
+    QVERIFY(Form->AnleitungsFenster());
+    const QList<TBefehl> Gelesen = AusAnleitung(Form->AnleitungsFenster()->Text->toPlainText());
+    const auto Hat = [&Gelesen](const QString &ABeschriftung) {
+        return std::any_of(Gelesen.cbegin(), Gelesen.cend(),
+                           [&ABeschriftung](const TBefehl &A) { return A.Beschriftung == ABeschriftung; });
+    };
+    QVERIFY(Hat(QStringLiteral("Programm-Info")));
+    QCOMPARE(Hat(QStringLiteral("Programm-Aktualisierung")), JetztS);
+    // The help menu, opened now, shows the same.
+    emit Hilfe->aboutToShow();
+    QCOMPARE(Form->Aktion("MenuHilfeUpdate")->isVisible(), JetztS);
+    QTest::keyClick(Form->AnleitungsFenster()->Text, Qt::Key_Escape);
+    QTRY_VERIFY(!Form->AnleitungsFenster());
 }
 
 void TstAnleitung::ausDemDialog_data() {

@@ -992,26 +992,38 @@ void TstHaupt::hintergrund() {
 
 void TstHaupt::hintergrundKontrast_data() {
     QTest::addColumn<quint32>("FontColor"); // 0x00BBGGRR
-    QTest::addColumn<int>("Nr");            // the background chosen; 1 "Weiß" before
+    QTest::addColumn<int>("Vorher");        // the background before
+    QTest::addColumn<int>("Nr");            // the background chosen
     QTest::addColumn<int>("Antwort");       // to the question, 0: none expected
     QTest::addColumn<QString>("Kontrast");
     QTest::addColumn<int>("Danach");
-    QTest::newRow("schwarz auf Gelb: keine Frage") << 0x000000u << 2 << 0 << "" << 2;
-    QTest::newRow("schwarz auf Grau (5,3 : 1): keine Frage") << 0x000000u << 11 << 0 << "" << 11;
-    QTest::newRow("weiß auf Grau (3,9 : 1), Nein") << 0xFFFFFFu << 11 << int(QMessageBox::No) << "3,9" << 1;
-    QTest::newRow("schwarz auf Schwarz, Ja") << 0x000000u << 0 << int(QMessageBox::Yes) << "1,0" << 0;
-    QTest::newRow("schwarz auf Marineblau, Nein") << 0x000000u << 4 << int(QMessageBox::No) << "1,3" << 1;
-    QTest::newRow("weiß auf Weiß, Nein") << 0xFFFFFFu << 1 << int(QMessageBox::No) << "1,0" << 1;
-    QTest::newRow("weiß auf Marineblau: keine Frage") << 0xFFFFFFu << 4 << 0 << "" << 4;
+    QTest::newRow("schwarz auf Gelb: keine Frage") << 0x000000u << 1 << 2 << 0 << "" << 2;
+    QTest::newRow("schwarz auf Grau (5,3 : 1): keine Frage") << 0x000000u << 1 << 11 << 0 << "" << 11;
+    QTest::newRow("weiß von Marineblau auf Grau (3,9 : 1), Nein")
+        << 0xFFFFFFu << 4 << 11 << int(QMessageBox::No) << "3,9" << 4;
+    QTest::newRow("schwarz auf Schwarz, Ja") << 0x000000u << 1 << 0 << int(QMessageBox::Yes) << "1,0" << 0;
+    QTest::newRow("schwarz auf Marineblau, Nein") << 0x000000u << 1 << 4 << int(QMessageBox::No) << "1,3" << 1;
+    QTest::newRow("weiß auf Marineblau: keine Frage") << 0xFFFFFFu << 1 << 4 << 0 << "" << 4;
+    QTest::newRow("weiß von Marineblau auf Weiß, Nein") << 0xFFFFFFu << 4 << 1 << int(QMessageBox::No) << "1,0" << 4;
+    // Only a choice that makes the contrast worse than it was asks: the background kept as it was asks nothing,
+    // also where it was hard to read before; a better one neither.
+    QTest::newRow("weiß auf Weiß bleibt: keine Frage") << 0xFFFFFFu << 1 << 1 << 0 << "" << 1;
+    QTest::newRow("rot auf Weiß (4,0 : 1) bleibt: keine Frage") << 0x0000FFu << 1 << 1 << 0 << "" << 1;
+    QTest::newRow("weiß von Weiß auf Hellgrau, besser: keine Frage") << 0xFFFFFFu << 1 << 13 << 0 << "" << 13;
+    QTest::newRow("rot von Weiß auf Gelb (3,7 : 1), schlechter, Nein")
+        << 0x0000FFu << 1 << 2 << int(QMessageBox::No) << "3,7" << 1;
+    QTest::newRow("rot von Weiß auf Hellgrau (2,2 : 1), schlechter, Ja")
+        << 0x0000FFu << 1 << 13 << int(QMessageBox::Yes) << "2,2" << 13;
 }
 
 void TstHaupt::hintergrundKontrast() {
     QFETCH(quint32, FontColor);
+    QFETCH(int, Vorher);
     QFETCH(int, Nr);
     QFETCH(int, Antwort);
     QFETCH(QString, Kontrast);
     QFETCH(int, Danach);
-    auto Form = MitFarben(FontColor, 1);
+    auto Form = MitFarben(FontColor, Vorher);
     TModalHelfer Helfer;
     Helfer.Dann([Nr](QWidget *AFenster) {
         auto *Dialog = qobject_cast<THintergrundForm *>(AFenster);
@@ -1433,6 +1445,16 @@ void TstHaupt::schriftart_data() {
                                          << "" << 0 << 0x00030201u;
     QTest::newRow("zurück zu Automatisch") << 0x000000FFu << "Rot"
                                            << "Automatisch" << 0 << 0xFF000008u;
+    // Only a choice that makes the contrast worse than it was asks: a colour kept as it was (only the size
+    // changes) asks nothing, also where it was hard to read before; a better one neither.
+    QTest::newRow("Rot bleibt (4,0 : 1): keine Frage") << 0x000000FFu << "Rot"
+                                                       << "" << 0 << 0x000000FFu;
+    QTest::newRow("Gelb bleibt (1,1 : 1): keine Frage") << 0x0000FFFFu << "Gelb"
+                                                        << "" << 0 << 0x0000FFFFu;
+    QTest::newRow("von Gelb zu Rot, besser: keine Frage") << 0x0000FFFFu << "Gelb"
+                                                          << "Rot" << 0 << 0x000000FFu;
+    QTest::newRow("von Rot zu Gelb, schlechter, Nein: Rot bleibt") << 0x000000FFu << "Rot"
+                                                                   << "Gelb" << int(QMessageBox::No) << 0x000000FFu;
 }
 
 void TstHaupt::schriftart() {

@@ -53,6 +53,8 @@ private slots:
 
     void kopfRegeln_data();
     void kopfRegeln();
+    void reihenfolge_data();
+    void reihenfolge();
     void uebergabe_data();
     void uebergabe();
     void uebergabeFehler_data();
@@ -133,6 +135,36 @@ void TstHilfe::kopfRegeln() {
     QDir().mkpath(ProgOrdner() + QStringLiteral("History.txt"));
     QFile::remove(ProgOrdner() + Zulader);
     Pruefen(ListeOrt == QStringLiteral("share"), false);
+}
+
+// The described items keep their places: "Programm-&Info" first, the update item (when it is there) third; the
+// guide comes after them, last.
+void TstHilfe::reihenfolge_data() {
+    QTest::addColumn<bool>("ZuladerS");
+    QTest::addColumn<QStringList>("Punkte"); // the visible items, top to bottom
+    QTest::newRow("mit Zulader") << true << QStringList{"MenuHilfeInfo",     "MenuHilfeHomepage", "MenuHilfeUpdate",
+                                                        "MenuHilfeHistory",  "MenuHilfeMail",     "MenuHilfeSpenden",
+                                                        "MenuHilfeAnleitung"};
+    QTest::newRow("ohne Zulader") << false << QStringList{"MenuHilfeInfo", "MenuHilfeHomepage", "MenuHilfeHistory",
+                                                          "MenuHilfeMail", "MenuHilfeSpenden",  "MenuHilfeAnleitung"};
+}
+
+void TstHilfe::reihenfolge() {
+    QFETCH(bool, ZuladerS);
+    QFETCH(QStringList, Punkte);
+    Ablegen(ProgOrdner() + QStringLiteral("History.txt"));
+    if (ZuladerS)
+        Ablegen(ProgOrdner() + QStringLiteral("Zulader"));
+    auto Form = Start();
+    HilfeOeffnen(*Form);
+    auto *Kopf = Form->findChild<QMenu *>(QStringLiteral("MenuHilfe"));
+    QStringList Gezeigt;
+    for (const QAction *Punkt : Kopf->actions())
+        if (Punkt->isVisible())
+            Gezeigt.append(Punkt->objectName());
+    QCOMPARE(Gezeigt, Punkte);
+    QCOMPARE(Kopf->actions().constFirst()->text(), QStringLiteral("Programm-&Info"));
+    QCOMPARE(Form->Aktion("MenuHilfeAnleitung")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 void TstHilfe::uebergabe_data() {

@@ -146,11 +146,13 @@ void TstVerschiebenLoeschen::klasseLoeschen() {
         QVERIFY(QFile::exists(DatenOrdner() + QStringLiteral("5a.SGV")));
         QCOMPARE(Form->Daten.Count(), 1);
     }
+    // Two Yes: the second question said where the file goes, and no message box follows when it went there.
     TModalHelfer Helfer;
-    Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Yes).Antwort(QMessageBox::Ok);
+    Helfer.Antwort(QMessageBox::Yes).Antwort(QMessageBox::Yes);
     QTest::keyClick(Form->Edit3, Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(Helfer.Offen(), 0);
-    QCOMPARE(Helfer.Texte, Fragen + QStringList{QStringLiteral("Die Datei \"5a.SGV\" liegt jetzt im Papierkorb.")});
+    QCOMPARE(Helfer.Texte, Fragen);
+    QCOMPARE(Helfer.Unerwartet, 0);
     QVERIFY2(!QFile::exists(DatenOrdner() + QStringLiteral("5a.SGV")), "the read-only class file is gone");
     QVERIFY(QFile::exists(DatenOrdner() + QStringLiteral("5a.BAK")));
     // The file lies whole in the freedesktop trash, with the note of where it came from.

@@ -292,6 +292,22 @@ def aktiv(Fenster):
     return bool(warten(lambda: zustaende(Fenster).contains(pyatspi.STATE_ACTIVE)))
 
 
+def bereit(Fenster, Name=None, Sekunden=WARTEZEIT):
+    """Waits until keys reach the window: it is the active window and, with Name (a field's name, or a tuple of
+    names), a field of that name in it holds the focus. True when they do. xdotool sends a key to whatever holds
+    the focus at that moment; on a loaded machine a window may be on screen well before the window manager has
+    made it active, and a key sent then is lost or goes elsewhere."""
+    Namen = None if Name is None else (Name if isinstance(Name, tuple) else (Name,))
+
+    def Fertig():
+        if not zustaende(Fenster).contains(pyatspi.STATE_ACTIVE):
+            return False
+        if Namen is None:
+            return True
+        return any(zustaende(F).contains(pyatspi.STATE_FOCUSED) for N in Namen for F in felder(Fenster, N))
+    return bool(warten(Fertig, Sekunden))
+
+
 def fort(Fenster):
     """Waits until the window is off screen; true when it is."""
     return bool(warten(lambda: not sichtbar(Fenster)))

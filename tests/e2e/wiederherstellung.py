@@ -21,10 +21,11 @@ import signal
 import sys
 import tempfile
 
-from lesehilfe import (TITEL, anmelden, ausfuehren, datenordner, feld, hauptfenster, klasse_im_datenordner,
+from lesehilfe import (TITEL, anmelden, ausfuehren, bereit, datenordner, feld, hauptfenster, klasse_im_datenordner,
                        klasse_lesen, meldung, pruefen, schritt, starten, taste, text, tippen, warten)
 
 FENSTERNAME = "5a.SGV - " + TITEL
+FELDER = ("Klasse:", "Fach:", "Woche:", "Text:")
 KLASSE = {"Klasse": "5a", "Faecher": [{"Fachname": "Deutsch", "Wochen": [{"Datum": 43906, "Text": "Lesen"}]}]}
 EINGABE = " nach dem Absturz"
 
@@ -64,7 +65,12 @@ def wiederherstellung_pruefen(Programm, Prozess, Datei):
     if not Feld:
         return
     warten(lambda: (text(Feld) or "").rstrip("\n") == "Lesen")
+    # Keys only once they reach the window: active, the start-up step's focus in the Klasse field.
+    if not pruefen(bereit(Rahmen, "Klasse:"), "das Hauptfenster ist aktiv, der Fokus im Feld 'Klasse:'"):
+        return
     taste("Tab", "Tab", "Tab")
+    if not pruefen(bereit(Rahmen, "Text:"), "dreimal Tab: der Fokus im Textfeld"):
+        return
     taste("ctrl+End")
     tippen(EINGABE)
     Getippt = warten(lambda: EINGABE.strip() in (text(Feld) or ""), 10.0)
@@ -103,6 +109,8 @@ def wiederherstellung_pruefen(Programm, Prozess, Datei):
         if not pruefen(Box is not None, "die Frage nach den ungespeicherten Änderungen erscheint"):
             return
         pruefen(bool(meldung(App, 'Für die Klasse "5a"')), "die Frage nennt die Klasse 5a")
+        if not pruefen(bereit(Box), "die Frage ist das aktive Fenster"):
+            return
         taste("Return")  # Ja
         Rahmen = hauptfenster(App, FENSTERNAME)
         Feld = textfeld(Rahmen)
@@ -114,6 +122,9 @@ def wiederherstellung_pruefen(Programm, Prozess, Datei):
         pruefen(klasse_lesen(Programm, Datei) == KLASSE, "die Klassendatei ist noch unverändert")
 
         schritt("Strg+S speichert, die Kopie geht")
+        # The question is gone; the main window takes the keys only once it is active again.
+        if not pruefen(bereit(Rahmen, FELDER), "das Hauptfenster ist wieder aktiv, der Fokus in einem Feld"):
+            return
         taste("ctrl+s")
         Gespeichert = warten(lambda: EINGABE.strip() in str(klasse_lesen(Programm, Datei)), 10.0)
         pruefen(bool(Gespeichert), "Strg+S speichert die wiederhergestellte Eingabe")

@@ -117,10 +117,11 @@ MENUES = [
         ("Sicherungsdatei beim Speichern erstellen ein", None, True),
         ("Datenspeicherung: Eigene Dateien/Eigene Dokumente", None, True),
         ("Datenspeicherung: Programmordner", None, True)]),
+    # The described items at their places ("Programm-Info" first); the guide after them.
     (("Hilfe", "Alt+H"), [
-        ("Bedienungsanleitung...", "F1", True), ("Programm-Info", None, True), ("Programm-Homepage...", None, True),
+        ("Programm-Info", None, True), ("Programm-Homepage...", None, True),
         ("Programm-Änderungen...", None, True), ("Mail an den Programmierer...", None, True),
-        ("Spenden...", None, True)]),
+        ("Spenden...", None, True), ("Bedienungsanleitung...", "F1", True)]),
 ]
 DRUCKEN = ["Übersicht einer Woche...", "Übersicht eines Monats...", "Übersicht aller Wochen...",
            "Übersicht aller Wochen und Fächer..."]
