@@ -91,9 +91,9 @@ Achtung: {Taste:PuSeitenumbruch} speichert hier nicht, sondern fügt ohne Rückf
 Das Menü zum Textfeld öffnen Sie mit der Menütaste (links neben der rechten Strg-Taste) oder mit Umschalt+F10. Es hat diese Befehle:
 {Ansichtstabelle})"},
     {"HintergrundForm", R"(# Fenster: Schrifthintergrund
-Die Liste nennt 19 Farben mit ihrem Namen. Wählen Sie eine und drücken Sie die Eingabetaste; alle Textfelder des Programms bekommen diese Hintergrundfarbe. Wird die Schrift auf der neuen Farbe schwer lesbar, fragt das Programm, ob Sie die Farbe trotzdem nehmen wollen.)"},
+Die Liste nennt 19 Farben mit ihrem Namen. Wählen Sie eine und drücken Sie die Eingabetaste; alle Textfelder des Programms bekommen diese Hintergrundfarbe. Wird die Schrift auf der neuen Farbe schwer lesbar, und zwar schwerer als vorher, fragt das Programm, ob Sie die Farbe trotzdem nehmen wollen.)"},
     {"SchriftDialog", R"(# Fenster: Schriftart
-Wählen Sie Schriftart, Schriftstil (etwa fett), Größe und Farbe; das Beispiel zeigt, wie die Schrift aussieht. Die Eingabetaste übernimmt die Schrift für alle Fenster des Programms. Wird die Schrift mit der neuen Farbe schwer lesbar, fragt das Programm, ob Sie die Farbe trotzdem nehmen wollen. Sagen Sie „Nein“, bekommt die Schrift die neue Schriftart und Größe, aber ihre bisherige Farbe. Ist die Schrift so groß, dass nicht alles auf den Bildschirm passt, ordnet das Programm Menüs und Knöpfe so an, dass alles zu sehen bleibt.)"},
+Wählen Sie Schriftart, Schriftstil (etwa fett), Größe und Farbe; das Beispiel zeigt, wie die Schrift aussieht. Die Eingabetaste übernimmt die Schrift für alle Fenster des Programms. Wird die Schrift mit der neuen Farbe schwer lesbar, und zwar schwerer als vorher, fragt das Programm, ob Sie die Farbe trotzdem nehmen wollen. Sagen Sie „Nein“, bekommt die Schrift die neue Schriftart und Größe, aber ihre bisherige Farbe. Ist die Schrift so groß, dass nicht alles auf den Bildschirm passt, ordnet das Programm Menüs und Knöpfe so an, dass alles zu sehen bleibt.)"},
 };
 
 QString OhneEndpunkte(QString AText) {
