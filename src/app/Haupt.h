@@ -291,7 +291,7 @@ private:
     void StatuszeileAnpassen();
     bool StatusPanelsPlatziertOk();
     // How much the layout gives up so that the text field keeps its lines (very large fonts on a low screen):
-    // 0 nothing, 1 the two buttons, 2 also the status bar's further lines.
+    // 0 nothing, 1 the status bar's further lines, 2 also the two buttons.
     int FEngStufe = 0;
     void Anordnen();
     void FokusAnsagen(QWidget *AFeld);
