@@ -325,6 +325,10 @@ private:
     void FarbenBestimmen();
     // After the start, with class files in the data folder: the status line reminds of a backup that is due.
     void SicherungsErinnerungZeigen();
+    // Once the first command has run, or a backup went through: the status line shows its usual text again where
+    // it still shows the reminder; any other text stays.
+    void SicherungsErinnerungBeenden();
+    QString FSicherungsErinnerung; // the reminder while the status line may still show it
     // Asks whether a font colour that hardly stands out on the background is to be kept (the background just
     // chosen with AHintergrundS, else the font colour); true to keep it, and without a question where it stands out.
     bool KontrastFrageOk(bool AHintergrundS);
