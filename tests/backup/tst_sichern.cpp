@@ -828,11 +828,15 @@ void TstSichern::schliessenWaehrendDesLaufs() {
     bool BalkenS = false, AbbrechenS = false, Knopf1S = true, Knopf2S = true, NachSchliessenSichtbarS = false,
          NachSchliessenLaeuftS = false;
     QString Knopf3;
+    QRect Log, Balken, Abbrechen;
     TModalHelfer Helfer;
     Helfer.Dann([&](QWidget *AFenster) {
         auto *Box = qobject_cast<QMessageBox *>(AFenster);
         QVERIFY(Box);
         Helfer.Texte.append(Box->text());
+        Log = Form.RichEdit1->geometry();
+        Balken = Form.Fortschritt->geometry();
+        Abbrechen = Form.KnopfAbbrechen->geometry();
         BalkenS = Form.Fortschritt->isVisible();
         AbbrechenS = Form.KnopfAbbrechen->isVisible() && Form.KnopfAbbrechen->isEnabled();
         Knopf1S = Form.Button1->isEnabled();
@@ -855,6 +859,12 @@ void TstSichern::schliessenWaehrendDesLaufs() {
     QVERIFY(LaufAbwarten(Form));
     QVERIFY2(BalkenS, "the progress bar was not shown during the run");
     QVERIFY2(AbbrechenS, "\"Abbrechen\" was not offered during the run");
+    // "Abbrechen" right of the progress bar, below the log and above the button row, which stays as it was.
+    QCOMPARE(Abbrechen.right(), Log.right());
+    QVERIFY(Balken.left() == Log.left() && Balken.right() < Abbrechen.left());
+    QVERIFY(Log.bottom() < Balken.top() && Log.bottom() < Abbrechen.top());
+    QVERIFY(Abbrechen.bottom() < Form.Button1->y());
+    QCOMPARE(Abbrechen.size(), Form.Button3->size());
     QVERIFY(!Knopf1S);
     QVERIFY(!Knopf2S);
     QCOMPARE(Knopf3, QStringLiteral("S&chließen"));
