@@ -33,8 +33,10 @@ void TForm1::MenuDatenMenusClick(int ATag) {
                                SichernS ? QStringLiteral("&Sichern") : QStringLiteral("&Wiederherstellen"));
     Form->exec();
     // The reminder of the next start counts from here.
-    if (SichernS && Form->Gesichert())
+    if (SichernS && Form->Gesichert()) {
         LetzteSicherungMerken(QDateTime::currentDateTime());
+        SicherungsErinnerungBeenden();
+    }
 
     if (!SichernS) {
         // The open class's file may have been replaced: read it again; keep the place when nothing changed.

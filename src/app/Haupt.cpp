@@ -176,6 +176,12 @@ void TForm1::FormCreate() {
     MenuesAnlegen();
     KontextmenuesAnlegen();
     AnleitungsTasteEinrichten();
+    // After each command of the menus, the context menus and their keys: the backup reminder gives the status line
+    // back after the first one.
+    for (const QMenu *Menue : findChildren<QMenu *>())
+        for (QAction *Befehl : Menue->actions())
+            if (!Befehl->menu() && !Befehl->isSeparator())
+                connect(Befehl, &QAction::triggered, this, &TForm1::SicherungsErinnerungBeenden, Qt::UniqueConnection);
     // No menu reaches past the screen, whatever the user font's size.
     for (QMenu *Menue : findChildren<QMenu *>())
         MenueEinpassen(Menue);
@@ -487,8 +493,19 @@ void TForm1::SicherungsErinnerungZeigen() {
     if (KlassenListe(OrdnerTeil(FKlasse.Pfad())).empty())
         return;
     const QString Erinnerung = SicherungsErinnerung(LetzteSicherung(), DatumVonTag(HeuteTag()));
-    if (!Erinnerung.isEmpty())
-        SetStatusText(Erinnerung);
+    if (Erinnerung.isEmpty())
+        return;
+    FSicherungsErinnerung = Erinnerung;
+    SetStatusText(Erinnerung);
+}
+
+void TForm1::SicherungsErinnerungBeenden() {
+    if (FSicherungsErinnerung.isEmpty())
+        return;
+    const bool NochDaS = StatusPanel1->text() == FSicherungsErinnerung;
+    FSicherungsErinnerung.clear();
+    if (NochDaS)
+        SetStatusStandardText();
 }
 
 bool TForm1::FormCloseQuery() {

@@ -291,7 +291,7 @@ private:
     void StatuszeileAnpassen();
     bool StatusPanelsPlatziertOk();
     // How much the layout gives up so that the text field keeps its lines (very large fonts on a low screen):
-    // 0 nothing, 1 the two buttons, 2 also the status bar's further lines.
+    // 0 nothing, 1 the status bar's further lines, 2 also the two buttons.
     int FEngStufe = 0;
     void Anordnen();
     void FokusAnsagen(QWidget *AFeld);
@@ -325,6 +325,10 @@ private:
     void FarbenBestimmen();
     // After the start, with class files in the data folder: the status line reminds of a backup that is due.
     void SicherungsErinnerungZeigen();
+    // Once the first command has run, or a backup went through: the status line shows its usual text again where
+    // it still shows the reminder; any other text stays.
+    void SicherungsErinnerungBeenden();
+    QString FSicherungsErinnerung; // the reminder while the status line may still show it
     // Asks whether a font colour that hardly stands out on the background is to be kept (the background just
     // chosen with AHintergrundS, else the font colour); true to keep it. No question where it stands out, nor where
     // the choice leaves the contrast as it was before it (AVorher) or better: only a change for the worse is asked.

@@ -141,8 +141,8 @@ void TForm1::AnwendungsschriftSetzen() {
 
 void TForm1::SchalterEinrichten() {
     // The layout as it is at every size; where it leaves the text field fewer than three lines (very large fonts
-    // on a low screen), the two buttons give way first (their commands stay in the menu, on Ctrl+W and Ctrl+K),
-    // then the status bar keeps to one line (its panels show what fits, a screen reader still reads all).
+    // on a low screen), the status bar keeps to one line first (its panels show what fits, a screen reader still
+    // reads all), then the two buttons give way (their commands stay in the menu, on Ctrl+W and Ctrl+K).
     for (FEngStufe = 0; FEngStufe <= 2; ++FEngStufe) {
         Anordnen();
         if (TextZeilen(RichEdit1) >= TextfeldZeilen)
@@ -152,9 +152,9 @@ void TForm1::SchalterEinrichten() {
 }
 
 void TForm1::Anordnen() {
-    const bool MitKnoepfenS = FEngStufe < 1;
-    StatusPanel0->SetEinzeilig(FEngStufe >= 2);
-    StatusPanel1->SetEinzeilig(FEngStufe >= 2);
+    const bool MitKnoepfenS = FEngStufe < 2;
+    StatusPanel0->SetEinzeilig(FEngStufe >= 1);
+    StatusPanel1->SetEinzeilig(FEngStufe >= 1);
     Button1->setVisible(MitKnoepfenS);
     Button2->setVisible(MitKnoepfenS);
 

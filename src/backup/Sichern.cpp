@@ -22,9 +22,11 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <algorithm>
+
 TSichernForm::TSichernForm(QWidget *AParent) : QDialog(AParent), LaufwerksQuelle(&Laufwerke::System) {
     setObjectName(QStringLiteral("SichernForm"));
-    // Created in tab order: volumes, log, the three buttons.
+    // Created in tab order: volumes, log, the stop button of a run, the three buttons.
     ListBox1 = new TFokusListe(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -38,6 +40,11 @@ TSichernForm::TSichernForm(QWidget *AParent) : QDialog(AParent), LaufwerksQuelle
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setAccessibleName(QStringLiteral("Kopierverlauf"));
     Feldzugang::Ansagbar(RichEdit1);
+    KnopfAbbrechen = new QPushButton(this);
+    KnopfAbbrechen->setObjectName(QStringLiteral("KnopfAbbrechen"));
+    KnopfAbbrechen->setAutoDefault(false);
+    KnopfTextZuweisen(KnopfAbbrechen, QStringLiteral("&Abbrechen"));
+    KnopfAbbrechen->hide();
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
@@ -76,6 +83,7 @@ TSichernForm::TSichernForm(QWidget *AParent) : QDialog(AParent), LaufwerksQuelle
     connect(Button1, &QPushButton::clicked, this, &TSichernForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TSichernForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TSichernForm::Button3Click);
+    connect(KnopfAbbrechen, &QPushButton::clicked, this, &TSichernForm::Abbrechen);
     FWaechter = new QTimer(this);
     FWaechter->setInterval(1000);
     connect(FWaechter, &QTimer::timeout, this, &TSichernForm::Waechter);
@@ -136,19 +144,28 @@ void TSichernForm::FensterEinrichten() {
     ::FensterEinrichten(this);
 }
 
-// While a run goes, the progress bar takes the bottom of the log's place.
+// While a run goes, the progress bar and "Abbrechen" at its right take the bottom of the log's place.
 void TSichernForm::FortschrittZeigen(bool AnS) {
     if (!AnS) {
         Fortschritt->hide();
+        KnopfAbbrechen->hide();
         RichEdit1->resize(RichEdit1->width(), FLogHoehe);
         return;
     }
     Fortschritt->setFont(ListBox1->font());
+    Layout::KnoepfeEinrichten({KnopfAbbrechen}, Button3->width());
     const int Balken = SchriftHoehe(Fortschritt->font(), TSteuerArt::Edit);
-    const int Log = FLogHoehe - Balken - Layout::Rand;
+    const int Zeile = std::max(Balken, KnopfAbbrechen->height());
+    const int Log = FLogHoehe - Zeile - Layout::Rand;
     RichEdit1->resize(RichEdit1->width(), Log);
-    Fortschritt->setGeometry(RichEdit1->x(), RichEdit1->y() + Log + Layout::Rand, RichEdit1->width(), Balken);
+    const int Oben = RichEdit1->y() + Log + Layout::Rand;
+    Fortschritt->setGeometry(RichEdit1->x(), Oben + (Zeile - Balken) / 2,
+                             std::max(RichEdit1->width() - KnopfAbbrechen->width() - Layout::Rand, 0), Balken);
+    KnopfAbbrechen->move(RichEdit1->x() + RichEdit1->width() - KnopfAbbrechen->width(),
+                         Oben + (Zeile - KnopfAbbrechen->height()) / 2);
     Fortschritt->show();
+    KnopfAbbrechen->setEnabled(true);
+    KnopfAbbrechen->show();
 }
 
 void TSichernForm::ReText(const QString &S, bool ClearS) {
@@ -251,7 +268,7 @@ void TSichernForm::Button1Click() {
     // No new scan while files are copied: it would empty the list the run came from.
     Button2->setEnabled(false);
     PuAktualisieren->setEnabled(false);
-    KnopfTextZuweisen(Button3, QStringLiteral("&Abbrechen"));
+    FSchliessenS = false;
     RichEdit1->setFocus(Qt::OtherFocusReason);
     ReText(QStringLiteral("Kopierverlauf:"), true);
 
@@ -317,6 +334,8 @@ void TSichernForm::LaufBeendet(const TLaufErgebnis &AErgebnis) {
     FWaechter->stop();
     FAbbruchFrist->stop();
     FFaden.reset();
+    // Nothing left to stop while the final message is open.
+    KnopfAbbrechen->setEnabled(false);
     const bool FehlerS = std::any_of(AErgebnis.Meldungen.cbegin(), AErgebnis.Meldungen.cend(),
                                      [](const TLaufMeldung &A) { return A.Art == TMeldungsArt::Fehler; });
     if (AErgebnis.BereitS && !AErgebnis.AbgebrochenS && !FehlerS)
@@ -333,7 +352,6 @@ void TSichernForm::LaufBeendet(const TLaufErgebnis &AErgebnis) {
     }
     FLaeuftS = false;
     FortschrittZeigen(false);
-    KnopfTextZuweisen(Button3, QStringLiteral("S&chließen"));
     Button2->setEnabled(true);
     PuAktualisieren->setEnabled(true);
     if (AErgebnis.BereitS) {
@@ -359,6 +377,9 @@ void TSichernForm::Waechter() {
                .arg(FSeitBericht.elapsed() / 1000),
            false);
     Feldzugang::Ansagen(RichEdit1);
+    // The dialog was to close after the run: a run that waits for the volume may never end, so it stops.
+    if (FSchliessenS)
+        Abbrechen();
 }
 
 void TSichernForm::Abbrechen() {
@@ -421,19 +442,20 @@ QString TSichernForm::AbbruchText(bool HaengtS) const {
 }
 
 void TSichernForm::Button3Click() {
-    // While a run goes the button reads "Abbrechen" and stops the run; the dialog stays open.
-    if (FLaeuftS) {
-        Abbrechen();
-        return;
-    }
     reject();
 }
 
 void TSichernForm::reject() {
-    // Escape or the close box during a run: the run stops, its final message comes, then the dialog closes.
+    // Escape, "Schließen" or the close box during a run: the run goes on to its end and its final message, then
+    // the dialog closes. Only where the volume has stopped answering does the run stop, as with "Abbrechen".
     if (FLaeuftS) {
-        FSchliessenS = true;
-        Abbrechen();
+        if (!FSchliessenS) {
+            FSchliessenS = true;
+            ReText(QStringLiteral("Das Fenster schließt sich, wenn der Lauf beendet ist."), false);
+            Feldzugang::Ansagen(RichEdit1);
+        }
+        if (FStilleGemeldetS)
+            Abbrechen();
         return;
     }
     QDialog::reject();

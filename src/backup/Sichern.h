@@ -26,7 +26,9 @@ struct TLaufErgebnis;
 // the action button's text, then shows the dialog; it always ends with Rejected. After a restore it tells which
 // files of the data folder were written (WiederhergestellteDateien) and where the ones they replaced are kept.
 // A run goes on a thread of its own: the window stays responsive while a stick takes its time, says when the
-// volume stops answering, and "Abbrechen" stops the run and tells which files were copied and which not.
+// volume stops answering, and "Abbrechen" (shown beside the progress bar while a run goes) stops the run and tells
+// which files were copied and which not. Escape, "Schließen" and the close box during a run close the dialog once
+// the run has ended and its final message is answered; where the volume does not answer, they stop the run.
 class TSichernForm : public QDialog {
     Q_OBJECT
 public:
@@ -67,7 +69,8 @@ public:
     QPushButton *Button1;
     QPushButton *Button2;
     QPushButton *Button3;
-    QProgressBar *Fortschritt; // shown below the log while a run copies and compares
+    QProgressBar *Fortschritt;   // shown below the log while a run copies and compares
+    QPushButton *KnopfAbbrechen; // "&Abbrechen", right of the progress bar while a run goes: stops the run
     QTimer *Timer1;
     QMenu *PopupMenu1;
     QAction *PuAktualisieren;

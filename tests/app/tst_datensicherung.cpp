@@ -178,14 +178,20 @@ void TstDatensicherung::speicherFrage() {
 }
 
 void TstDatensicherung::sichernUndVergleichen() {
-    EinstellungSetzen(QStringLiteral("LetzteSicherung"), QStringLiteral("2026-01-02T08:00:00"));
+    // Ten weeks before the test's today.
+    EinstellungSetzen(QStringLiteral("LetzteSicherung"), QStringLiteral("2020-01-02T08:00:00"));
     auto Form = MitKlasse5a();
+    // The old backup is reminded of until the backup has gone through.
+    QVERIFY2(Form->StatusPanel1->text().startsWith(QStringLiteral("Letzte Datensicherung vor")),
+             qPrintable(Form->StatusPanel1->text()));
     const QDateTime Vorher = QDateTime::currentDateTime().addSecs(-1);
     TModalHelfer Helfer;
     QStringList Texte;
     Helfer.Dann(EinLauf(Texte));
     QTest::keyClick(Form->Edit1, Qt::Key_F2);
     QCOMPARE(Helfer.Offen(), 0);
+    QCOMPARE(Form->StatusPanel1->text(),
+             QStringLiteral("Strg+N=neues Fach; Strg+W=neue Woche; Strg+K=Klasse/Fach wechseln"));
     QCOMPARE(Texte, QStringList{QStringLiteral("Die Datendateien wurden erfolgreich in \"%1SgvDaten/\" "
                                                "gesichert!")
                                     .arg(Stick())});

@@ -105,6 +105,8 @@ private slots:
     void farbschemaWechsel();
     void sicherungsErinnerung_data();
     void sicherungsErinnerung();
+    void sicherungsErinnerungWeicht_data();
+    void sicherungsErinnerungWeicht();
     void wiederherstellung_data();
     void wiederherstellung();
     void wiederherstellungStoerung_data();
@@ -1123,6 +1125,60 @@ void TstHaupt::sicherungsErinnerung() {
     else
         QVERIFY2(!Form->StatusPanel1->text().contains(QStringLiteral("Datensicherung")),
                  qPrintable(Form->StatusPanel1->text()));
+}
+
+// The reminder holds the status line only until the first command has run, whichever way it was given; opening a
+// menu is no command, and a text that took the reminder's place (replaced characters) stays after the command.
+void TstHaupt::sicherungsErinnerungWeicht_data() {
+    QTest::addColumn<QString>("Weg");
+    QTest::addColumn<bool>("WeichtS"); // the usual text comes back
+    QTest::newRow("Taste Alt+Ende") << "Taste" << true;
+    QTest::newRow("Menüpunkt") << "Menue" << true;
+    QTest::newRow("Punkt eines Kontextmenüs") << "Kontextmenue" << true;
+    QTest::newRow("Knopf") << "Knopf" << true;
+    QTest::newRow("nur ein Menü geöffnet") << "Oeffnen" << false;
+    QTest::newRow("ersetzte Zeichen bleiben stehen") << "Ersatz" << false;
+}
+
+void TstHaupt::sicherungsErinnerungWeicht() {
+    QFETCH(QString, Weg);
+    QFETCH(bool, WeichtS);
+    const QString Erinnerung = QStringLiteral("Noch keine Datensicherung – F2 sichert");
+    const QString Ueblich = QStringLiteral("Strg+N=neues Fach; Strg+W=neue Woche; Strg+K=Klasse/Fach wechseln");
+    KlasseAblegen(Klasse5a(), QStringLiteral("5a.SGV"));
+    EinstellungSetzen(QStringLiteral("Filename"), QStringLiteral("5a.SGV 1"));
+    EinstellungenOeffnen()->remove(QStringLiteral("LetzteSicherung"));
+    auto Form = Starten();
+    QCOMPARE(Form->StatusPanel1->text(), Erinnerung);
+    QString Vorher = Erinnerung;
+    if (Weg == QLatin1String("Taste")) {
+        QTest::keyClick(Form->Edit1, Qt::Key_End, Qt::AltModifier);
+    } else if (Weg == QLatin1String("Menue")) {
+        Form->Aktion(QStringLiteral("MenuSprungErster"))->trigger();
+    } else if (Weg == QLatin1String("Kontextmenue")) {
+        Form->Aktion(QStringLiteral("PuE3Wochendatum"))->trigger();
+    } else if (Weg == QLatin1String("Knopf")) {
+        TModalHelfer Helfer;
+        Helfer.Dann([](QWidget *AFenster) {
+            auto *Dialog = qobject_cast<QDialog *>(AFenster);
+            QVERIFY(Dialog);
+            Dialog->reject();
+        });
+        Form->Button2->click();
+        QTRY_COMPARE(Helfer.Offen(), 0);
+    } else if (Weg == QLatin1String("Oeffnen")) {
+        Form->UpdateMenus();
+    } else {
+        Form->RichEdit1->setFocus();
+        Form->RichEdit1->insertPlainText(QStringLiteral("„"));
+        Vorher = Form->StatusPanel1->text();
+        QVERIFY2(Vorher.startsWith(QStringLiteral("Ersetzt: ")), qPrintable(Vorher));
+        QTest::keyClick(Form->RichEdit1, Qt::Key_End, Qt::AltModifier);
+    }
+    QCOMPARE(Form->StatusPanel1->text(), WeichtS ? Ueblich : Vorher);
+    Form->DateiMenuUpdate();
+    if (Form->Aktion(QStringLiteral("MenuDateiSpeichern"))->isEnabled())
+        Form->Speichern();
 }
 
 // Unsaved changes have a copy in the state folder a few seconds later; a window that goes without closing (as in a

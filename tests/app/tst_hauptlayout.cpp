@@ -36,14 +36,15 @@ const QString Schriftart = QStringLiteral("DejaVu Sans");
 
 // The virtual screens of this test, side by side. The first is the primary screen, wide enough for the two buttons
 // with their whole captions at 48 points (each about 760 pixels); the next three have the client widths for which
-// the button and panel figures are known; then the offscreen platform's usual size, and a narrow high one. The
-// platform adds the screens in the order of their names.
+// the button and panel figures are known; then the offscreen platform's usual size, a narrow high one, and a
+// common office screen. The platform adds the screens in the order of their names.
 struct TBildschirm {
     const char *Name;
     int Breite, Hoehe;
 };
 constexpr TBildschirm Bildschirme[] = {{"A1920", 1920, 1080}, {"B1264", 1264, 800}, {"C1000", 1000, 700},
-                                       {"D999", 999, 700},    {"E800", 800, 600},   {"F800", 800, 1200}};
+                                       {"D999", 999, 700},    {"E800", 800, 600},   {"F800", 800, 1200},
+                                       {"G1280", 1280, 1024}};
 
 QScreen *Bildschirm(const QString &AName) {
     for (QScreen *Schirm : QGuiApplication::screens())
@@ -253,11 +254,11 @@ void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
     const int Zeile = SchriftHoehe(Status->font(), TSteuerArt::StatusBar);
     const TStatuspanel *Panel0 = AForm->StatusPanel0;
     const TStatuspanel *Panel1 = AForm->StatusPanel1;
-    // Where the status bar keeps to one line for the text field's sake, the buttons have given way already.
+    // Where the buttons have given way for the text field's sake, the status bar keeps to one line already.
     const bool KnappS = Panel0->Einzeilig();
     QCOMPARE(Panel1->Einzeilig(), KnappS);
-    if (KnappS)
-        QVERIFY(!AForm->Button1->isVisible() && !AForm->Button2->isVisible());
+    if (!AForm->Button1->isVisible())
+        QVERIFY2(KnappS, "the buttons gave way while the status bar may still take further lines");
     if (KnappS || (Einzeilig(Panel0) && Einzeilig(Panel1)))
         QCOMPARE(Status->height(), Zeile);
     else
@@ -314,7 +315,6 @@ void TstHauptLayout::AnordnungPruefen(TForm1 *AForm) {
                                 .arg(Feld->height() - Knoepfe)));
         QCOMPARE(ImFenster(Feld).bottom() + 1, Status->y() - 10);
     } else {
-        QVERIFY(!KnappS);
         AnordnungKnoepfePruefen(AForm, KnopfBreite, NebeneinanderS);
     }
 
@@ -521,8 +521,10 @@ void TstHauptLayout::grosseSchrift_data() {
     QTest::newRow("20 Punkt, 800: Statustext umbrochen") << 20 << "E800" << 0 << 1;
     QTest::newRow("24 Punkt, 800: Knöpfe gerade noch nebeneinander") << 24 << "E800" << 0 << 1;
     QTest::newRow("26 Punkt, 800 x 1200: Knöpfe untereinander") << 26 << "F800" << 1 << 1;
-    QTest::newRow("26 Punkt, 800 x 600: Knöpfe weichen dem Textfeld") << 26 << "E800" << 2 << 1;
-    QTest::newRow("36 Punkt, 1000 x 700: auch die Statuszeile bleibt einzeilig") << 36 << "C1000" << 2 << 2;
+    QTest::newRow("26 Punkt, 800 x 600: die Statuszeile bleibt einzeilig") << 26 << "E800" << 1 << 2;
+    QTest::newRow("36 Punkt, 1000 x 700: auch die Knöpfe weichen") << 36 << "C1000" << 2 << 2;
+    QTest::newRow("48 Punkt, 1280 x 1024: erst die Statuszeile einzeilig, dann weichen die Knöpfe")
+        << 48 << "G1280" << 2 << 2;
 }
 
 void TstHauptLayout::grosseSchrift() {

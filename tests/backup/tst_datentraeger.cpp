@@ -42,6 +42,7 @@ private slots:
     void namenNurInGrossKleinschreibung();
     void stockenderStick();
     void stickAntwortetVonAnfangAnNicht();
+    void schliessenBeiStockendemStick();
 
 private:
     QList<TLaufwerk> UnsereLaufwerke() const {
@@ -449,12 +450,13 @@ void TstDatentraeger::stockenderStick() {
     Takt.stop();
     QVERIFY2(Takte >= 40, qPrintable(QStringLiteral("%1 ticks in five seconds").arg(Takte)));
     QVERIFY(Form.Laeuft());
-    QCOMPARE(Form.Button3->text(), QStringLiteral("&Abbrechen"));
+    QVERIFY(Form.KnopfAbbrechen->isVisible());
+    QCOMPARE(Form.Button3->text(), QStringLiteral("S&chließen"));
     QCOMPARE(Form.focusWidget(), Form.RichEdit1);
     {
         TModalHelfer Helfer;
         Helfer.Antwort(QMessageBox::Ok);
-        Form.Button3->click();
+        Form.KnopfAbbrechen->click();
         QVERIFY(LaufAbwarten(Form, 10000));
         QCOMPARE(Helfer.Unerwartet, 0);
         QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Warning});
@@ -467,7 +469,7 @@ void TstDatentraeger::stockenderStick() {
                                  .arg(Sicherung)});
     }
     QVERIFY(Form.isVisible());
-    QCOMPARE(Form.Button3->text(), QStringLiteral("S&chließen"));
+    QVERIFY(!Form.KnopfAbbrechen->isVisible());
     QCOMPARE(Form.focusWidget(), Form.ListBox1);
     QVERIFY(Form.Button1->isEnabled());
 
@@ -519,7 +521,7 @@ void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
         Helfer.Antwort(QMessageBox::Ok);
         Form.Button1->click();
         QVERIFY(Form.Laeuft());
-        Form.Button3->click();
+        Form.KnopfAbbrechen->click();
         QVERIFY(LaufAbwarten(Form, 10000));
         QCOMPARE(Helfer.Texte,
                  QStringList{QStringLiteral("Die Sicherung wurde abgebrochen.\r\nEs wurde keine Datei gesichert.\r\n"
@@ -530,6 +532,47 @@ void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
     QCOMPARE(::kill(Fuse, SIGCONT), 0);
     AngehaltenS = false;
     Form.reject();
+}
+
+// Escape during a run waits for its end; a stick that has stopped answering may never let the run end, so the close
+// stops the run once the log has said that the volume does not answer: the final message comes and the dialog
+// closes, and the program is not held by the stick.
+void TstDatentraeger::schliessenBeiStockendemStick() {
+    if (!FExFat)
+        QSKIP(qPrintable(QStringLiteral("no exFAT volume: %1").arg(FExFatFehlt)));
+    const pid_t Fuse = FExFat->FuseProzess();
+    QVERIFY(Fuse > 0);
+    QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
+    TSichernForm Form;
+    QVERIFY(AufExFatStick(Form));
+    QCOMPARE(::kill(Fuse, SIGSTOP), 0);
+    bool AngehaltenS = true;
+    const auto Weiter = qScopeGuard([&] {
+        if (AngehaltenS)
+            ::kill(Fuse, SIGCONT);
+    });
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Ok);
+    Form.Button1->click();
+    QVERIFY(Form.Laeuft());
+    QTest::keyClick(Form.RichEdit1, Qt::Key_Escape);
+    // Before the stall is noticed the close only waits.
+    QVERIFY(Form.isVisible());
+    QVERIFY(Form.Laeuft());
+    QVERIFY2(
+        Form.RichEdit1->toPlainText().contains(QStringLiteral("Das Fenster schließt sich, wenn der Lauf beendet ist.")),
+        qPrintable(Form.RichEdit1->toPlainText()));
+    QVERIFY(QTest::qWaitFor([&Form] { return !Form.isVisible(); }, 15000));
+    QVERIFY(!Form.Laeuft());
+    QVERIFY2(Form.RichEdit1->toPlainText().contains(QStringLiteral("antwortet seit 5 Sekunden nicht")),
+             qPrintable(Form.RichEdit1->toPlainText()));
+    QCOMPARE(Helfer.Symbole, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QVERIFY2(Helfer.Texte.value(0).startsWith(QStringLiteral("Die Sicherung wurde abgebrochen.")),
+             qPrintable(Helfer.Texte.value(0)));
+    QVERIFY2(Helfer.Texte.value(0).contains(QStringLiteral("antwortet nicht")), qPrintable(Helfer.Texte.value(0)));
+    QCOMPARE(Form.result(), int(QDialog::Rejected));
+    QCOMPARE(::kill(Fuse, SIGCONT), 0);
+    AngehaltenS = false;
 }
 
 QTEST_MAIN(TstDatentraeger)

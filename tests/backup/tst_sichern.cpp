@@ -68,6 +68,7 @@ private slots:
     void pruefungGescheitert();
     void kopierFehler();
     void datenordnerIstSicherungsordner();
+    void schliessenWaehrendDesLaufs_data();
     void schliessenWaehrendDesLaufs();
 
 private:
@@ -685,8 +686,9 @@ void TstSichern::abbruchBeimWiederherstellen_data() {
     QTest::newRow("beim Kopieren") << false;
 }
 
-// A restore stopped after the question: stopped before the files are kept, it keeps none and leaves no folder;
-// stopped later, its final message, whatever it says of the copy, names the folder that keeps the replaced file.
+// A restore stopped with "Abbrechen" after the question: stopped before the files are kept, it keeps none and
+// leaves no folder; stopped later, its final message, whatever it says of the copy, names the folder that keeps the
+// replaced file. The dialog stays open.
 void TstSichern::abbruchBeimWiederherstellen() {
     QFETCH(bool, GleichS);
     TSichernForm Form;
@@ -703,13 +705,13 @@ void TstSichern::abbruchBeimWiederherstellen() {
         Helfer.Texte.append(Box->text());
         Box->button(QMessageBox::Yes)->click();
         if (GleichS)
-            Form.Button3->click();
+            Form.KnopfAbbrechen->click();
     });
     Helfer.Antwort(QMessageBox::Ok);
     if (!GleichS)
         QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&Form] {
             if (Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: ")))
-                Form.Abbrechen();
+                Form.KnopfAbbrechen->click();
         });
     Form.Button1->click();
     QVERIFY(LaufAbwarten(Form));
@@ -730,6 +732,11 @@ void TstSichern::abbruchBeimWiederherstellen() {
         const QByteArray Jetzt = Lesen(W(QStringLiteral("daten/5a.SGV")));
         QVERIFY(Jetzt == Alt || Jetzt == Neu);
     }
+    // "Abbrechen" leaves the dialog open for the next run.
+    QVERIFY(Form.isVisible());
+    QVERIFY(!Form.KnopfAbbrechen->isVisible());
+    QVERIFY(Form.Button1->isEnabled());
+    QCOMPARE(Form.focusWidget(), Form.ListBox1);
     Form.reject();
 }
 
@@ -797,61 +804,83 @@ void TstSichern::datenordnerIstSicherungsordner() {
     Form.reject();
 }
 
+void TstSichern::schliessenWaehrendDesLaufs_data() {
+    QTest::addColumn<QString>("Weg");
+    QTest::newRow("Escape im Verlauf") << "Escape im Verlauf";
+    QTest::newRow("Escape im Fenster") << "Escape im Fenster";
+    QTest::newRow("Schließen") << "Schließen";
+    QTest::newRow("Schließfeld") << "Schließfeld";
+}
+
+// Escape, "Schließen" and the close box during a run do not stop it: the run goes on to its end and its final
+// message, then the dialog closes. The close is asked for while the restore waits for the answer to its question,
+// so that the run is surely still under way; while it goes, the progress and "Abbrechen" are shown and the other
+// buttons are blocked.
 void TstSichern::schliessenWaehrendDesLaufs() {
+    QFETCH(QString, Weg);
     TSichernForm Form;
-    Einfach(Form, true);
-    const QByteArray Gross = Klassendatei(40 * 65537 + 11, 3);
-    QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Gross));
-    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), "frühere Sicherung"));
+    Einfach(Form, false);
+    const QByteArray Neu = Klassendatei(40 * 65537 + 11, 2);
+    QVERIFY(Schreiben(W(QStringLiteral("stick/SgvDaten/5a.SGV")), Neu));
+    QVERIFY(Schreiben(W(QStringLiteral("daten/5a.SGV")), Klassendatei(500, 1)));
     QVERIFY(Zeigen(Form));
 
-    // Looked at while the run goes: the progress is shown, the buttons are blocked, the third button stops the
-    // run; a close asks the run to stop and waits for its end.
-    bool BalkenS = false, Knopf1S = true, Knopf2S = true, NachSchliessenSichtbarS = false;
+    bool BalkenS = false, AbbrechenS = false, Knopf1S = true, Knopf2S = true, NachSchliessenSichtbarS = false,
+         NachSchliessenLaeuftS = false;
     QString Knopf3;
-    int Wert = -1;
-    QTimer::singleShot(0, &Form, [&] {
+    QRect Log, Balken, Abbrechen;
+    TModalHelfer Helfer;
+    Helfer.Dann([&](QWidget *AFenster) {
+        auto *Box = qobject_cast<QMessageBox *>(AFenster);
+        QVERIFY(Box);
+        Helfer.Texte.append(Box->text());
+        Log = Form.RichEdit1->geometry();
+        Balken = Form.Fortschritt->geometry();
+        Abbrechen = Form.KnopfAbbrechen->geometry();
         BalkenS = Form.Fortschritt->isVisible();
-        Wert = Form.Fortschritt->value();
+        AbbrechenS = Form.KnopfAbbrechen->isVisible() && Form.KnopfAbbrechen->isEnabled();
         Knopf1S = Form.Button1->isEnabled();
         Knopf2S = Form.Button2->isEnabled();
         Knopf3 = Form.Button3->text();
-        QTest::keyClick(Form.RichEdit1, Qt::Key_Escape);
+        if (Weg == QLatin1String("Escape im Verlauf"))
+            QTest::keyClick(Form.RichEdit1, Qt::Key_Escape);
+        else if (Weg == QLatin1String("Escape im Fenster"))
+            QTest::keyClick(&Form, Qt::Key_Escape);
+        else if (Weg == QLatin1String("Schließen"))
+            Form.Button3->click();
+        else
+            Form.close();
         NachSchliessenSichtbarS = Form.isVisible();
+        NachSchliessenLaeuftS = Form.Laeuft();
+        Box->button(QMessageBox::Yes)->click();
     });
-    TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
-    QVERIFY(Form.Laeuft() == false);
     Form.Button1->click();
     QVERIFY(LaufAbwarten(Form));
     QVERIFY2(BalkenS, "the progress bar was not shown during the run");
-    QVERIFY(Wert >= 0 && Wert < 100);
+    QVERIFY2(AbbrechenS, "\"Abbrechen\" was not offered during the run");
+    // "Abbrechen" right of the progress bar, below the log and above the button row, which stays as it was.
+    QCOMPARE(Abbrechen.right(), Log.right());
+    QVERIFY(Balken.left() == Log.left() && Balken.right() < Abbrechen.left());
+    QVERIFY(Log.bottom() < Balken.top() && Log.bottom() < Abbrechen.top());
+    QVERIFY(Abbrechen.bottom() < Form.Button1->y());
+    QCOMPARE(Abbrechen.size(), Form.Button3->size());
     QVERIFY(!Knopf1S);
     QVERIFY(!Knopf2S);
-    QCOMPARE(Knopf3, QStringLiteral("&Abbrechen"));
+    QCOMPARE(Knopf3, QStringLiteral("S&chließen"));
     QVERIFY2(NachSchliessenSichtbarS, "the dialog closed in the middle of the run");
-    // The run ended with one message, whichever came first, the stop or the end of the run: before the copy was
-    // in place, during the comparison, or not at all; then the close took effect. Either way the stick holds one
-    // whole copy and no piece of one.
-    QCOMPARE(Helfer.Texte.size(), 1);
-    const QString Text = Helfer.Texte.first();
-    const QString Ziel = W(QStringLiteral("stick/SgvDaten/"));
-    if (Text.startsWith(QStringLiteral("Die Datendateien wurden erfolgreich"))) {
-        QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), Gross);
-    } else if (Text.contains(QStringLiteral("Gesichert wurden"))) {
-        QCOMPARE(Text, QStringLiteral("Die Sicherung wurde abgebrochen.\r\nGesichert wurden: \"5a.SGV\".\r\n"
-                                      "Davon nicht mehr verglichen: \"5a.SGV\"."));
-        QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), Gross);
-    } else {
-        QCOMPARE(Text, QStringLiteral("Die Sicherung wurde abgebrochen.\r\nEs wurde keine Datei gesichert.\r\n"
-                                      "Nicht gesichert wurden: \"5a.SGV\". Von ihnen bleibt auf dem Laufwerk die "
-                                      "frühere Sicherung, wo es eine gab."));
-        QCOMPARE(Lesen(Ziel + QStringLiteral("5a.SGV")), QByteArray("frühere Sicherung"));
-    }
-    QCOMPARE(Inhalt(Ziel), QStringList{"5a.SGV"});
+    QVERIFY2(NachSchliessenLaeuftS, "the close ended the run");
+    // The run went to its end: its final message is the success, the data folder holds the restored class; then
+    // the close took effect.
+    QCOMPARE(Helfer.Texte.size(), 2);
+    QVERIFY2(Helfer.Texte.at(1).startsWith(QStringLiteral("Die Datendateien wurden erfolgreich von")),
+             qPrintable(Helfer.Texte.at(1)));
+    QCOMPARE(Lesen(W(QStringLiteral("daten/5a.SGV"))), Neu);
+    QVERIFY(
+        LogZeilen(Form.RichEdit1).contains(QStringLiteral("Das Fenster schließt sich, wenn der Lauf beendet ist.")));
     QVERIFY(!Form.isVisible());
     QCOMPARE(Form.result(), int(QDialog::Rejected));
-    QCOMPARE(Form.Button3->text(), QStringLiteral("S&chließen"));
+    QVERIFY(!Form.KnopfAbbrechen->isVisible());
 }
 
 QTEST_MAIN(TstSichern)
