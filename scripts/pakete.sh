@@ -13,6 +13,22 @@ STUNDOLOG_PAKETE_RUN=(
     libqt6svg6 # the SVG icon engine that draws the window icon
 )
 
+# The sound server that the tests start privately to hear the week sound: PulseAudio, but only where no PipeWire
+# sound server is installed and installing it removes nothing. PulseAudio conflicts with pipewire-audio and
+# pipewire-alsa, GNOME's sound system since Debian 12: there it is left out, and the sound tests say why they skip.
+stundolog_klangserver_paket() {
+    local Paket
+    for Paket in pipewire-pulse pipewire-audio pipewire-alsa; do
+        if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$Paket" 2>/dev/null)" == installed ]]; then
+            return 0
+        fi
+    done
+    if [[ "$(dpkg-query -W -f='${db:Status-Status}' pulseaudio 2>/dev/null)" == installed ]] ||
+        ! LC_ALL=C apt-get -s -q install --no-install-recommends pulseaudio 2>/dev/null | grep -q '^Remv '; then
+        echo pulseaudio
+    fi
+}
+
 # Additionally for the tests, the benchmarks, the end-to-end tests and the fuzz target.
 STUNDOLOG_PAKETE_TEST=(
     "${STUNDOLOG_PAKETE_RUN[@]}"
@@ -32,7 +48,8 @@ STUNDOLOG_PAKETE_TEST=(
     qt6ct # the desktop's colour schemes (dark, light, high contrast) as Debian themes Qt programs
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
     clang-format # the project's C++ formatting, checked by the tests
-    pulseaudio pulseaudio-utils libcanberra-pulse # a private sound server that hears the week sound
+    pulseaudio-utils libcanberra-pulse # the week sound through the sound server's own protocol, and its tools
+    $(stundolog_klangserver_paket) # a private sound server that hears the week sound, where it conflicts with nothing
 )
 
 # Prints the packages of "$@" that are not installed.
@@ -45,8 +62,9 @@ stundolog_fehlende_pakete() {
     done
 }
 
-# Installs the packages of "$@" that are missing; does nothing when all are there. Runs apt-get as root,
-# or through sudo for another user. Its output goes to standard error, so that the program's own output
+# Installs the packages of "$@" that are missing; does nothing when all are there. Never removes a package: where
+# apt would have to remove one for them (a conflict), it installs nothing and stops with an error. Runs apt-get as
+# root, or through sudo for another user. Its output goes to standard error, so that the program's own output
 # stays alone on standard output.
 stundolog_pakete_installieren() {
     local Fehlend
@@ -64,5 +82,6 @@ stundolog_pakete_installieren() {
         Als=(sudo)
     fi
     "${Als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update >&2
-    "${Als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${Fehlend[@]}" >&2
+    "${Als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends --no-remove \
+        "${Fehlend[@]}" >&2
 }

@@ -41,7 +41,9 @@ public:
     static QString Unmoeglich() {
         for (const char *Werkzeug : {"pulseaudio", "pactl", "parec"})
             if (Datentraeger::Programm(QString::fromLatin1(Werkzeug)).isEmpty())
-                return QStringLiteral("%1 is not installed (Debian packages pulseaudio, pulseaudio-utils)")
+                return QStringLiteral("%1 is not installed (Debian packages pulseaudio, pulseaudio-utils; "
+                                      "scripts/pakete.sh leaves pulseaudio out where a PipeWire sound server is "
+                                      "installed, which it would remove)")
                     .arg(QString::fromLatin1(Werkzeug));
         return QString();
     }
