@@ -232,7 +232,7 @@ void TOrdnerTest::RessourceNurImBaubaum() {
                             QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('/');
     const auto Aufraeumen = qScopeGuard([&] { QDir(Daneben).removeRecursively(); });
     QString Programm = ::ProgrammOrdner();
-    if (Ort == QLatin1String("außerhalb"))
+    if (Ort == QStringLiteral("außerhalb"))
         Programm = Aussen.path() + QStringLiteral("/usr/bin/");
     else if (Ort == QLatin1String("daneben"))
         Programm = Daneben;
