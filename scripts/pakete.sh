@@ -13,18 +13,35 @@ STUNDOLOG_PAKETE_RUN=(
     libqt6svg6 # the SVG icon engine that draws the window icon
 )
 
-# The sound server that the tests start privately to hear the week sound: PulseAudio, but only where no PipeWire
-# sound server is installed and installing it removes nothing. PulseAudio conflicts with pipewire-audio and
-# pipewire-alsa, GNOME's sound system since Debian 12: there it is left out, and the sound tests say why they skip.
-stundolog_klangserver_paket() {
+# Whether the packages "$@" are installed.
+stundolog_installiert() {
     local Paket
-    for Paket in pipewire-pulse pipewire-audio pipewire-alsa; do
-        if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$Paket" 2>/dev/null)" == installed ]]; then
-            return 0
-        fi
+    for Paket in "$@"; do
+        [[ "$(dpkg-query -W -f='${db:Status-Status}' "$Paket" 2>/dev/null)" == installed ]] || return 1
     done
-    if [[ "$(dpkg-query -W -f='${db:Status-Status}' pulseaudio 2>/dev/null)" == installed ]] ||
-        ! LC_ALL=C apt-get -s -q install --no-install-recommends pulseaudio 2>/dev/null | grep -q '^Remv '; then
+}
+
+# Whether apt can install the packages "$@" (with what they need) without removing any package.
+stundolog_ohne_entfernen() {
+    local Plan
+    Plan=$(LC_ALL=C apt-get -s -q install --no-install-recommends "$@" 2>/dev/null) || return 1
+    ! grep -q '^Remv ' <<<"$Plan"
+}
+
+# The sound server that the tests start privately to hear the week sound, chosen by what the machine has and so
+# that nothing is removed: PulseAudio where it is installed or where no PipeWire sound server is (PulseAudio
+# conflicts with pipewire-audio and pipewire-alsa, GNOME's sound system since Debian 12); where PipeWire is, its
+# own PulseAudio server and session manager (pipewire-pulse, wireplumber), which a GNOME desktop already has.
+# Prints nothing where neither can be installed without removing a package: the sound tests then say why they skip.
+stundolog_klangserver_pakete() {
+    if stundolog_installiert pulseaudio; then
+        echo pulseaudio
+    elif stundolog_installiert pipewire-pulse || stundolog_installiert pipewire-audio ||
+        stundolog_installiert pipewire-alsa; then
+        if stundolog_ohne_entfernen pipewire-pulse wireplumber; then
+            echo pipewire-pulse wireplumber
+        fi
+    elif stundolog_ohne_entfernen pulseaudio; then
         echo pulseaudio
     fi
 }
@@ -49,7 +66,7 @@ STUNDOLOG_PAKETE_TEST=(
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
     clang-format # the project's C++ formatting, checked by the tests
     pulseaudio-utils libcanberra-pulse # the week sound through the sound server's own protocol, and its tools
-    $(stundolog_klangserver_paket) # a private sound server that hears the week sound, where it conflicts with nothing
+    $(stundolog_klangserver_pakete) # a private sound server that hears the week sound, where it removes nothing
 )
 
 # Prints the packages of "$@" that are not installed.
