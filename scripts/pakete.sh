@@ -21,11 +21,11 @@ stundolog_installiert() {
     done
 }
 
-# Whether apt can install the packages "$@" (with what they need) without removing any package.
+# Whether apt can install the packages "$@" (with what they need) without removing any package, as far as its
+# package lists tell. Without lists (a fresh machine before its first "apt-get update") it cannot tell: then yes,
+# and the installation's own guard stops rather than remove anything.
 stundolog_ohne_entfernen() {
-    local Plan
-    Plan=$(LC_ALL=C apt-get -s -q install --no-install-recommends "$@" 2>/dev/null) || return 1
-    ! grep -q '^Remv ' <<<"$Plan"
+    ! LC_ALL=C apt-get -s -q install --no-install-recommends "$@" 2>/dev/null | grep -q '^Remv '
 }
 
 # The sound server that the tests start privately to hear the week sound, chosen by what the machine has and so

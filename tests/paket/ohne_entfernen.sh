@@ -35,6 +35,10 @@ Vorrat="${STUNDOLOG_PAKET_VORRAT:-/var/cache/stundolog-paket}"
 Tar="$Vorrat/$Codename-minbase.tar"
 [[ -f "$Tar" ]] || Uebersprungen "$Tar fehlt (der Test paket legt es an)"
 
+command -v flock >/dev/null || Uebersprungen "flock fehlt (util-linux)"
+# The package test renews what it keeps there under this lock; it is held here while reading from it or adding to it.
+exec {Sperre}>"$Vorrat/sperre" || Fehler "$Vorrat/sperre lässt sich nicht öffnen"
+
 Arbeit=$(mktemp -d /tmp/stundolog-ohne-entfernen-XXXXXX) || Fehler "kein Arbeitsordner"
 Eingehaengt=()
 Aufraeumen() {
@@ -54,9 +58,11 @@ trap Aufraeumen EXIT
 # and an apt-get that only simulates.
 Wurzel() {
     local Root="$Arbeit/$1"
+    flock -w 1800 "$Sperre" || Fehler "$Vorrat/sperre bleibt belegt"
     mkdir "$Root" && tar --numeric-owner -C "$Root" -xpf "$Tar" || Fehler "$Tar lässt sich nicht entpacken"
-    cp /etc/resolv.conf "$Root/etc/resolv.conf" 2>/dev/null
     cp "$Vorrat"/archiv*/*.deb "$Root/var/cache/apt/archives/" 2>/dev/null
+    flock -u "$Sperre"
+    cp /etc/resolv.conf "$Root/etc/resolv.conf" 2>/dev/null
     mount -t proc proc "$Root/proc" && Eingehaengt+=("$Root/proc") || Fehler "/proc lässt sich nicht einhängen"
     mount --bind /dev "$Root/dev" && Eingehaengt+=("$Root/dev") ||
         Fehler "/dev lässt sich nicht einhängen"
@@ -92,7 +98,9 @@ chroot "$Arbeit/gnome" env DEBIAN_FRONTEND=noninteractive apt-get -q -y install 
     pipewire-audio >"$Arbeit/gnome-pipewire.log" 2>&1 ||
     Fehler "gnome: pipewire-audio lässt sich nicht installieren: $(tail -n 5 "$Arbeit/gnome-pipewire.log")"
 # What apt fetched for it is kept for the next run.
+flock -w 1800 "$Sperre" || Fehler "$Vorrat/sperre bleibt belegt"
 mkdir -p "$Vorrat/archiv-pipewire" && cp "$Arbeit"/gnome/var/cache/apt/archives/*.deb "$Vorrat/archiv-pipewire/" 2>/dev/null
+flock -u "$Sperre"
 Installieren gnome test || Fehler "gnome: die Installation endet mit Fehler: $(tail -n 5 "$Arbeit/gnome-test.log")"
 [[ -z "$(Entfernt "$Arbeit/gnome-test.log")" ]] ||
     Fehler "gnome: apt würde entfernen: $(Entfernt "$Arbeit/gnome-test.log")"
