@@ -25,7 +25,9 @@ stundolog_installiert() {
 # package lists tell. Without lists (a fresh machine before its first "apt-get update") it cannot tell: then yes,
 # and the installation's own guard stops rather than remove anything.
 stundolog_ohne_entfernen() {
-    ! LC_ALL=C apt-get -s -q install --no-install-recommends "$@" 2>/dev/null | grep -q '^Remv '
+    local Plan
+    Plan=$(LC_ALL=C apt-get -s -q install --no-install-recommends "$@" 2>/dev/null) || true
+    ! grep -q '^Remv ' <<<"$Plan"
 }
 
 # The sound server that the tests start privately to hear the week sound, chosen by what the machine has and so

@@ -55,7 +55,7 @@ Aufraeumen() {
 trap Aufraeumen EXIT
 
 # A fresh root from the kept minimal Debian, with its package lists, the packages apt fetched before, scripts/pakete.sh
-# and an apt-get that only simulates.
+# and an apt-get that only simulates installing.
 Wurzel() {
     local Root="$Arbeit/$1"
     flock -w 1800 "$Sperre" || Fehler "$Vorrat/sperre bleibt belegt"
@@ -70,16 +70,23 @@ Wurzel() {
         Uebersprungen "apt-get update geht nicht (kein Debian-Spiegel?): $(tail -n 3 "$Arbeit/$1-update.log")"
     mkdir -p "$Root/opt/probe/sim"
     cp "$Quelle/scripts/pakete.sh" "$Root/opt/probe/pakete.sh"
-    printf '#!/bin/sh\nexec /usr/bin/apt-get -s "$@"\n' >"$Root/opt/probe/sim/apt-get"
+    cat >"$Root/opt/probe/sim/apt-get" <<'APT'
+#!/bin/sh
+# Installs nothing: "install" only shows what it would do. The package lists are fetched for real.
+for Wort in "$@"; do
+    [ "$Wort" = install ] && exec /usr/bin/apt-get -s "$@"
+done
+exec /usr/bin/apt-get "$@"
+APT
     chmod +x "$Root/opt/probe/sim/apt-get"
 }
 
-# Runs the installation of scripts/pakete.sh for the packages "$@" (none: STUNDOLOG_PAKETE_TEST) in root $1,
-# simulated; its output in $Arbeit/$1-$2.log, its status returned.
+# Runs the installation of scripts/pakete.sh as scripts/test does, for the packages "$@" (none: the list
+# STUNDOLOG_PAKETE_TEST) in root $1, simulated; its output in $Arbeit/$1-$2.log, its status returned.
 Installieren() {
     local Name="$1" Log="$Arbeit/$1-$2.log"
     shift 2
-    chroot "$Arbeit/$Name" /bin/bash -c 'source /opt/probe/pakete.sh
+    chroot "$Arbeit/$Name" /bin/bash -c 'set -euo pipefail; source /opt/probe/pakete.sh
         (($# > 0)) || set -- "${STUNDOLOG_PAKETE_TEST[@]}"
         PATH=/opt/probe/sim:$PATH stundolog_pakete_installieren "$@"' - "$@" >"$Log" 2>&1
 }
