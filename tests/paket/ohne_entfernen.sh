@@ -106,7 +106,10 @@ chroot "$Arbeit/gnome" env DEBIAN_FRONTEND=noninteractive apt-get -q -y install 
     Fehler "gnome: pipewire-audio lässt sich nicht installieren: $(tail -n 5 "$Arbeit/gnome-pipewire.log")"
 # What apt fetched for it is kept for the next run.
 flock -w 1800 "$Sperre" || Fehler "$Vorrat/sperre bleibt belegt"
-mkdir -p "$Vorrat/archiv-pipewire" && cp "$Arbeit"/gnome/var/cache/apt/archives/*.deb "$Vorrat/archiv-pipewire/" 2>/dev/null
+mkdir -p "$Vorrat/archiv-pipewire"
+for Deb in "$Arbeit"/gnome/var/cache/apt/archives/*.deb; do
+    [[ -e "$Vorrat/archiv/${Deb##*/}" || -e "$Vorrat/archiv-pipewire/${Deb##*/}" ]] || cp "$Deb" "$Vorrat/archiv-pipewire/"
+done
 flock -u "$Sperre"
 Installieren gnome test || Fehler "gnome: die Installation endet mit Fehler: $(tail -n 5 "$Arbeit/gnome-test.log")"
 [[ -z "$(Entfernt "$Arbeit/gnome-test.log")" ]] ||
