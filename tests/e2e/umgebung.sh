@@ -92,8 +92,9 @@ if [[ "${1:-}" == --innen ]]; then
         mkdir -p "$XDG_CONFIG_HOME/wireplumber/main.lua.d"
         grep -v 'bluetooth.lua' /usr/share/wireplumber/wireplumber.conf >"$XDG_CONFIG_HOME/wireplumber/wireplumber.conf" ||
             Fehler "/usr/share/wireplumber/wireplumber.conf fehlt"
+        # Read after the 50-…-config.lua files that switch the monitors on and before 90-enable-all.lua starts them.
         printf '%s\n' 'alsa_monitor.enabled = false' 'v4l2_monitor.enabled = false' \
-            'libcamera_monitor.enabled = false' >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/99-nur-stille.lua"
+            'libcamera_monitor.enabled = false' >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/60-nur-stille.lua"
         DISABLE_RTKIT=1 pipewire >"$Arbeit/pipewire.log" 2>&1 &
         Kinder+=($!)
         Warten 100 test -S "$XDG_RUNTIME_DIR/pipewire-0" || Fehler "pipewire startet nicht (siehe $Arbeit/pipewire.log)"

@@ -223,7 +223,8 @@ private:
             if (!Zeile.contains("bluetooth.lua"))
                 Eigene.write(Zeile + '\n');
         Eigene.close();
-        QFile Geraete(Fragmente + QStringLiteral("/99-nur-stille.lua"));
+        // Read after the 50-…-config.lua files that switch the monitors on and before 90-enable-all.lua starts them.
+        QFile Geraete(Fragmente + QStringLiteral("/60-nur-stille.lua"));
         if (!Geraete.open(QIODevice::WriteOnly) ||
             Geraete.write("alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\n"
                           "libcamera_monitor.enabled = false\n") <= 0)
