@@ -13,6 +13,41 @@ STUNDOLOG_PAKETE_RUN=(
     libqt6svg6 # the SVG icon engine that draws the window icon
 )
 
+# Whether the packages "$@" are installed.
+stundolog_installiert() {
+    local Paket
+    for Paket in "$@"; do
+        [[ "$(dpkg-query -W -f='${db:Status-Status}' "$Paket" 2>/dev/null)" == installed ]] || return 1
+    done
+}
+
+# Whether apt can install the packages "$@" (with what they need) without removing any package, as far as its
+# package lists tell. Without lists (a fresh machine before its first "apt-get update") it cannot tell: then yes,
+# and the installation's own guard stops rather than remove anything.
+stundolog_ohne_entfernen() {
+    local Plan
+    Plan=$(LC_ALL=C apt-get -s -q install --no-install-recommends "$@" 2>/dev/null) || true
+    ! grep -q '^Remv ' <<<"$Plan"
+}
+
+# The sound server that the tests start privately to hear the week sound, chosen by what the machine has and so
+# that nothing is removed: PulseAudio where it is installed or where no PipeWire sound server is (PulseAudio
+# conflicts with pipewire-audio and pipewire-alsa, GNOME's sound system since Debian 12); where PipeWire is, its
+# own PulseAudio server and session manager (pipewire-pulse, wireplumber), which a GNOME desktop already has.
+# Prints nothing where neither can be installed without removing a package: the sound tests then say why they skip.
+stundolog_klangserver_pakete() {
+    if stundolog_installiert pulseaudio; then
+        echo pulseaudio
+    elif stundolog_installiert pipewire-pulse || stundolog_installiert pipewire-audio ||
+        stundolog_installiert pipewire-alsa; then
+        if stundolog_ohne_entfernen pipewire-pulse wireplumber; then
+            echo pipewire-pulse wireplumber
+        fi
+    elif stundolog_ohne_entfernen pulseaudio; then
+        echo pulseaudio
+    fi
+}
+
 # Additionally for the tests, the benchmarks, the end-to-end tests and the fuzz target.
 STUNDOLOG_PAKETE_TEST=(
     "${STUNDOLOG_PAKETE_RUN[@]}"
@@ -32,7 +67,8 @@ STUNDOLOG_PAKETE_TEST=(
     qt6ct # the desktop's colour schemes (dark, light, high contrast) as Debian themes Qt programs
     clang libclang-rt-dev # libFuzzer and clang's sanitizer runtimes
     clang-format # the project's C++ formatting, checked by the tests
-    pulseaudio pulseaudio-utils libcanberra-pulse # a private sound server that hears the week sound
+    pulseaudio-utils libcanberra-pulse # the week sound through the sound server's own protocol, and its tools
+    $(stundolog_klangserver_pakete) # a private sound server that hears the week sound, where it removes nothing
 )
 
 # Prints the packages of "$@" that are not installed.
@@ -45,8 +81,9 @@ stundolog_fehlende_pakete() {
     done
 }
 
-# Installs the packages of "$@" that are missing; does nothing when all are there. Runs apt-get as root,
-# or through sudo for another user. Its output goes to standard error, so that the program's own output
+# Installs the packages of "$@" that are missing; does nothing when all are there. Never removes a package: where
+# apt would have to remove one for them (a conflict), it installs nothing and stops with an error. Runs apt-get as
+# root, or through sudo for another user. Its output goes to standard error, so that the program's own output
 # stays alone on standard output.
 stundolog_pakete_installieren() {
     local Fehlend
@@ -64,5 +101,6 @@ stundolog_pakete_installieren() {
         Als=(sudo)
     fi
     "${Als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update >&2
-    "${Als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${Fehlend[@]}" >&2
+    "${Als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends --no-remove \
+        "${Fehlend[@]}" >&2
 }

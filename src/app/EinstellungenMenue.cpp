@@ -19,6 +19,10 @@ const QString DatenOrdnerName = QStringLiteral("Stundolog/");
 } // namespace
 
 bool TForm1::ProgrammordnerNutzbar() const {
+    // Never a data folder among the system's folders or beside an installed program, whoever could write there
+    // (root can write in /usr/bin).
+    if (Systemordner(FOrte.ProgrammOrdner) || ProgrammInstalliert(FOrte.ProgrammOrdner))
+        return false;
     const QString Datenordner = FOrte.ProgrammOrdner + DatenOrdnerName;
     return QFileInfo(Datenordner).isDir() ? OrdnerBeschreibbar(Datenordner) : OrdnerBeschreibbar(FOrte.ProgrammOrdner);
 }

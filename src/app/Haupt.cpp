@@ -351,8 +351,10 @@ void TForm1::SetStatusStandardText() {
 
 void TForm1::WavAbspielen(const QString &AFilename, bool WaitS) {
     Q_UNUSED(WaitS) // the program never waits for a sound
+    // "Sounds ein" alone decides: the week sound is the cue that the week changed, not decoration, and the
+    // desktop's switch for event sounds does not silence it.
     if (MenuEinstSounds->isChecked() && QFileInfo::exists(AFilename))
-        FKlang->WavAbspielen(AFilename);
+        FKlang->WavAbspielen(AFilename, TKlang::TSchalter::Keiner);
 }
 
 void TForm1::SetFocus(int ANr, bool SelStartS) {

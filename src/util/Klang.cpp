@@ -69,7 +69,12 @@ struct TKlang::TSpieler {
 
     std::mutex Sperre;
     std::condition_variable Wecker;
-    std::deque<std::pair<QString, TUhr::time_point>> Warteschlange;
+    struct TAuftrag {
+        QString Datei;
+        TSchalter Schalter;
+        TUhr::time_point Zeit;
+    };
+    std::deque<TAuftrag> Warteschlange;
     bool EndeS = false;
     bool BeendetS = false; // the thread has left its loop and let go of the context
     std::thread Faden;
@@ -87,13 +92,15 @@ struct TKlang::TSpieler {
                     break; // asked to end, with nothing left to play
                 continue;
             }
-            const QByteArray Datei = ASpieler->Warteschlange.front().first.toLocal8Bit();
+            const QByteArray Datei = ASpieler->Warteschlange.front().Datei.toLocal8Bit();
+            const TSchalter Schalter = ASpieler->Warteschlange.front().Schalter;
             ASpieler->Warteschlange.pop_front();
             Gesperrt.unlock();
             if (!Kontext)
                 Kontext = NeuerKontext();
+            // The desktop is asked only for the sounds its switch concerns.
             if (Kontext)
-                Spielen(Kontext, Datei, Desktop.ErlaubtS());
+                Spielen(Kontext, Datei, Schalter == TSchalter::Keiner || Desktop.ErlaubtS());
             Gesperrt.lock();
         }
         Gesperrt.unlock();
@@ -107,7 +114,7 @@ struct TKlang::TSpieler {
     // Drops the sounds that waited too long; under the lock.
     void Verfallene() {
         const TUhr::time_point Grenze = TUhr::now() - Verfall;
-        while (!Warteschlange.empty() && Warteschlange.front().second < Grenze)
+        while (!Warteschlange.empty() && Warteschlange.front().Zeit < Grenze)
             Warteschlange.pop_front();
     }
 
@@ -124,7 +131,7 @@ struct TKlang::TSpieler {
     // Plays ADatei through the sound server. No event id: with one, libcanberra would first look for a sound of
     // that name in the desktop's sound theme, and the program's own file is the sound. Never cached in the
     // server: the file is read at each sound, so a sound the user put in its place is heard at once. A failure
-    // (no sound server, a format libcanberra does not play, event sounds off) stays silent.
+    // (no sound server, a format libcanberra does not play, a sound the desktop's switch silences) stays silent.
     static void Spielen(ca_context *AKontext, const QByteArray &ADatei, bool AErlaubtS) {
         const QByteArray Name = QFileInfo(QString::fromLocal8Bit(ADatei)).completeBaseName().toUtf8();
         ca_context_play(AKontext, 0, CA_PROP_MEDIA_FILENAME, ADatei.constData(), CA_PROP_MEDIA_NAME, Name.constData(),
@@ -151,7 +158,7 @@ TKlang::~TKlang() {
         FSpieler->Faden.detach();
 }
 
-void TKlang::WavAbspielen(const QString &AFilename) {
+void TKlang::WavAbspielen(const QString &AFilename, TSchalter ASchalter) {
     const QFileInfo Datei(AFilename);
     if (!Datei.isFile() || !VollstaendigeWelle(AFilename))
         return;
@@ -162,7 +169,7 @@ void TKlang::WavAbspielen(const QString &AFilename) {
     {
         const std::lock_guard<std::mutex> Gesperrt(FSpieler->Sperre);
         FSpieler->Verfallene();
-        FSpieler->Warteschlange.emplace_back(Datei.absoluteFilePath(), TSpieler::TUhr::now());
+        FSpieler->Warteschlange.push_back({Datei.absoluteFilePath(), ASchalter, TSpieler::TUhr::now()});
     }
     FSpieler->Wecker.notify_all();
     ++FAbgespielt;

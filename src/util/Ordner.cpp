@@ -35,19 +35,62 @@ QString ProgrammOrdner() {
 }
 
 QString RessourcePfad(const QString &AName) {
-    const QString Daneben = ProgrammOrdner() + AName;
+    return RessourcePfad(AName, ProgrammOrdner());
+}
+
+QString RessourcePfad(const QString &AName, const QString &AProgrammOrdner) {
+    const QString Daneben = AProgrammOrdner + AName;
     QStringList Orte = {
         Daneben,
-        QDir::cleanPath(ProgrammOrdner() + QStringLiteral("../share/stundolog/") + AName),
+        QDir::cleanPath(AProgrammOrdner + QStringLiteral("../share/stundolog/") + AName),
     };
 #ifdef STUNDOLOG_QUELL_RESSOURCEN
-    Orte.append(QStringLiteral(STUNDOLOG_QUELL_RESSOURCEN "/") + AName);
+    if (ImBaubaum(AProgrammOrdner))
+        Orte.append(QStringLiteral(STUNDOLOG_QUELL_RESSOURCEN "/") + AName);
 #endif
     for (const QString &Ort : Orte) {
         if (QFileInfo(Ort).isFile())
             return Ort;
     }
     return Daneben;
+}
+
+namespace {
+// Whether the existing folder AOrdner is AWurzel or lies in it, both followed through links.
+bool LiegtIn(const QString &AOrdner, const QString &AWurzel) {
+    const QString Ordner = QFileInfo(AOrdner).canonicalFilePath();
+    const QString Wurzel = QFileInfo(AWurzel).canonicalFilePath();
+    if (Ordner.isEmpty() || Wurzel.isEmpty())
+        return false;
+    return Ordner == Wurzel || Ordner.startsWith(MitSchraegstrich(Wurzel));
+}
+} // namespace
+
+bool ImBaubaum(const QString &AProgrammOrdner) {
+#ifdef STUNDOLOG_BAUORDNER
+    return LiegtIn(AProgrammOrdner, QStringLiteral(STUNDOLOG_BAUORDNER));
+#else
+    Q_UNUSED(AProgrammOrdner)
+    return false;
+#endif
+}
+
+bool ProgrammInstalliert(const QString &AProgrammOrdner) {
+    return QFileInfo(QDir::cleanPath(AProgrammOrdner + QStringLiteral("../share/stundolog"))).isDir();
+}
+
+bool Systemordner(const QString &AOrdner) {
+    if (AOrdner.isEmpty())
+        return false;
+    // The folder itself may not exist yet: its nearest existing parent tells where it lies.
+    QString Ordner = QDir::cleanPath(QDir(AOrdner).absolutePath());
+    while (!QFileInfo(Ordner).isDir() && Ordner != QLatin1String("/"))
+        Ordner = QFileInfo(Ordner).path();
+    for (const char *Wurzel : {"/usr", "/opt", "/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32", "/etc", "/var",
+                               "/boot", "/srv", "/snap"})
+        if (LiegtIn(Ordner, QString::fromLatin1(Wurzel)))
+            return true;
+    return QFileInfo(Ordner).canonicalFilePath() == QLatin1String("/");
 }
 
 bool OrdnerBeschreibbar(const QString &AOrdner) {

@@ -13,10 +13,27 @@ QString ProgrammOrdner();
 
 // Where the read-only file AName that ships with the program (the week sound, the change list) is:
 // beside the program first, then in the installed share folder (<prefix>/share/stundolog/, found
-// from the executable's <prefix>/bin/), then in the resources folder of the source tree the program
-// was built from, so that a program run from its build folder finds them too. When none of these
-// holds the file, the path beside the program: the place where it belongs, for a message about it.
+// from the executable's <prefix>/bin/), and only for a program that lies in the build folder it was built
+// in, then in the resources folder of the source tree it was built from. An installed program reads only
+// installed paths: the build machine's source folder means nothing on another machine, and anyone who can
+// make that path there would choose the program's files. When none of these holds the file, the path beside
+// the program: the place where it belongs, for a message about it. AProgrammOrdner stands for the
+// executable's folder (with a trailing "/"); tests pass their own.
 QString RessourcePfad(const QString &AName);
+QString RessourcePfad(const QString &AName, const QString &AProgrammOrdner);
+
+// Whether AProgrammOrdner (with a trailing "/") is a folder of the build tree this program was built in:
+// the program runs from its build, not installed.
+bool ImBaubaum(const QString &AProgrammOrdner);
+
+// Whether the program in AProgrammOrdner (with a trailing "/") is installed: its files lie in the share
+// folder beside its bin folder (<prefix>/share/stundolog/), as an installation puts them.
+bool ProgrammInstalliert(const QString &AProgrammOrdner);
+
+// Whether AOrdner is a folder of the system or of installed programs, or lies in one: /usr, /opt, /bin,
+// /sbin, /lib and its kinds, /etc, /var, /boot, /srv, /snap. Symbolic links are followed (on Debian /bin is
+// /usr/bin). No data folder is ever made there, also not by root, who could write there.
+bool Systemordner(const QString &AOrdner);
 
 // Whether a file can be created in the existing folder AOrdner. Tried with a real file, which is
 // removed again: permission bits alone do not tell a read-only volume or a foreign owner.

@@ -14,6 +14,7 @@
 #include "dialogs/Wochenliste.h"
 #include "util/Einzelinstanz.h"
 #include "util/Klang.h"
+#include "util/Ordner.h"
 
 #include <QtTest>
 
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStyleOptionMenuItem>
 #include <QTextCursor>
@@ -125,6 +127,8 @@ private slots:
     void geheZuWoche();
     void nachrichtVonAussen();
     void programmordnerNichtBeschreibbar();
+    void programmordnerInstalliert_data();
+    void programmordnerInstalliert();
 
 private:
     // Prepares an unreadable class file ADatei after AAblegen has laid the other files: with "Lesefehler" the data
@@ -1828,6 +1832,54 @@ void TstHaupt::programmordnerNichtBeschreibbar() {
     QTRY_COMPARE(Dritter.Offen(), 0);
     QCOMPARE(Dritter.Texte, QStringList{QStringLiteral("Es wurde noch keine Klasse geladen!\r\nWollen Sie jetzt "
                                                        "eine Klasse auswählen?")});
+}
+
+void TstHaupt::programmordnerInstalliert_data() {
+    QTest::addColumn<QString>("Programm"); // "@" stands for the test's folder
+    QTest::addColumn<bool>("ShareS");      // <prefix>/share/stundolog/ beside the program's bin folder
+
+    // Folders root can write in, and the tests run as root where they can: an installed program never makes its
+    // data folder beside itself, it takes the documents folder.
+    QTest::newRow("installiert: share-Ordner neben bin") << QStringLiteral("@/usr/bin/") << true;
+    QTest::newRow("Systemordner /usr/local/bin") << QStringLiteral("/usr/local/bin/") << false;
+}
+
+void TstHaupt::programmordnerInstalliert() {
+    QFETCH(QString, Programm);
+    QFETCH(bool, ShareS);
+
+    Programm.replace(QLatin1Char('@'), FOrdner->path());
+    if (!Programm.startsWith(FOrdner->path()) && !OrdnerBeschreibbar(Programm))
+        QSKIP(qPrintable(QStringLiteral("needs root: only root can write in %1").arg(Programm)));
+    QVERIFY(QDir().mkpath(Programm));
+    if (ShareS)
+        QVERIFY(QDir().mkpath(Programm + QStringLiteral("../share/stundolog")));
+    const QString Falsch = Programm + QStringLiteral("Stundolog");
+    const bool FalschDaS = QFileInfo::exists(Falsch);
+    const auto Aufraeumen = qScopeGuard([&] {
+        if (!FalschDaS)
+            QDir().rmdir(Falsch);
+    });
+
+    // A stored choice of the program folder, as the first release's installer left it.
+    EinstellungSetzen(QStringLiteral("AktOrdner"), 2);
+    TModalHelfer Helfer;
+    Helfer.Antwort(QMessageBox::Ok).Antwort(QMessageBox::No);
+    TForm1 Form({Programm, FOrdner->path() + QStringLiteral("/docs/")});
+    Form.show();
+    QTRY_COMPARE(Helfer.Offen(), 0);
+    QVERIFY(Form.Aktion("MenuEinstEigeneDateien")->isChecked());
+    QCOMPARE(Form.Filename(), FOrdner->path() + QStringLiteral("/docs/Stundolog/"));
+    QCOMPARE(Helfer.Texte.value(0),
+             QStringLiteral("Im Programmordner \"%1\" können keine Daten gespeichert werden. Die Klassen liegen ab "
+                            "jetzt in \"%2/docs/Stundolog/\".")
+                 .arg(Programm, FOrdner->path()));
+    QVERIFY2(FalschDaS || !QFileInfo::exists(Falsch), qPrintable(Falsch));
+
+    // The program folder is no choice there.
+    Form.OrdnerwahlAktualisieren();
+    QVERIFY(!Form.Aktion("MenuEinstProgrammordner")->isEnabled());
+    Form.close();
 }
 
 QTEST_MAIN(TstHaupt)

@@ -9,7 +9,8 @@
 #
 # runs "/usr/bin/python3 TEST.py STUNDOLOG ARGUMENTS..." in that desktop and ends with its status.
 # A missing tool is an error (status 1) with a message naming it, never a skipped test.
-# STUNDOLOG_E2E_KLANG=1 adds a private sound server (PulseAudio) to that desktop.
+# STUNDOLOG_E2E_KLANG=1 adds a private sound server (PulseAudio, or PipeWire where that is the machine's) to that
+# desktop.
 # STUNDOLOG_E2E_BEHALTEN=1 keeps the temporary folder for a look afterwards.
 
 set -u
@@ -77,13 +78,33 @@ if [[ "${1:-}" == --innen ]]; then
     Warten 100 xdotool get_num_desktops || Fehler "openbox startet nicht (siehe $Arbeit/openbox.log)"
 
     # With a sound server: PulseAudio with a sink that plays into nothing, listening in this desktop's runtime
-    # folder, where libcanberra finds it as it finds the user's own server. The test watches its streams.
-    if [[ "${STUNDOLOG_E2E_KLANG:-}" == 1 ]]; then
+    # folder, where libcanberra finds it as it finds the user's own server. The test watches its streams. Where
+    # the machine's sound server is PipeWire (PulseAudio conflicts with it), PipeWire's own programs in the same
+    # place: pipewire, the session manager wireplumber without Bluetooth and with its sound card, camera and video
+    # monitors off (no device is opened), and its PulseAudio server pipewire-pulse with the same sink.
+    if [[ "${STUNDOLOG_E2E_KLANG:-}" == 1 && -n "$(command -v pulseaudio)" ]]; then
         pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --disallow-exit \
             -L "module-native-protocol-unix auth-anonymous=1" -L "module-null-sink sink_name=stille" \
             >"$Arbeit/pulseaudio.log" 2>&1 &
         Kinder+=($!)
         Warten 100 pactl info || Fehler "pulseaudio startet nicht (siehe $Arbeit/pulseaudio.log)"
+    elif [[ "${STUNDOLOG_E2E_KLANG:-}" == 1 ]]; then
+        mkdir -p "$XDG_CONFIG_HOME/wireplumber/main.lua.d"
+        grep -v 'bluetooth.lua' /usr/share/wireplumber/wireplumber.conf >"$XDG_CONFIG_HOME/wireplumber/wireplumber.conf" ||
+            Fehler "/usr/share/wireplumber/wireplumber.conf fehlt"
+        # Read after the 50-…-config.lua files that switch the monitors on and before 90-enable-all.lua starts them.
+        printf '%s\n' 'alsa_monitor.enabled = false' 'v4l2_monitor.enabled = false' \
+            'libcamera_monitor.enabled = false' >"$XDG_CONFIG_HOME/wireplumber/main.lua.d/60-nur-stille.lua"
+        DISABLE_RTKIT=1 pipewire >"$Arbeit/pipewire.log" 2>&1 &
+        Kinder+=($!)
+        Warten 100 test -S "$XDG_RUNTIME_DIR/pipewire-0" || Fehler "pipewire startet nicht (siehe $Arbeit/pipewire.log)"
+        wireplumber >"$Arbeit/wireplumber.log" 2>&1 &
+        Kinder+=($!)
+        pipewire-pulse >"$Arbeit/pipewire-pulse.log" 2>&1 &
+        Kinder+=($!)
+        Warten 100 pactl info || Fehler "pipewire-pulse startet nicht (siehe $Arbeit/pipewire-pulse.log)"
+        pactl load-module module-null-sink sink_name=stille >/dev/null && pactl set-default-sink stille ||
+            Fehler "pipewire-pulse nimmt die Senke \"stille\" nicht an"
     fi
 
     # With a screen reader: Orca, as Debian ships it, speaking through speech-dispatcher into a file. What it
@@ -129,7 +150,11 @@ fi
 Fehlend=()
 Werkzeuge=(Xvfb setxkbmap openbox xdotool dbus-run-session dbus-daemon gdbus)
 [[ "${STUNDOLOG_E2E_ORCA:-}" == 1 ]] && Werkzeuge+=(orca speech-dispatcher)
-[[ "${STUNDOLOG_E2E_KLANG:-}" == 1 ]] && Werkzeuge+=(pulseaudio pactl)
+if [[ "${STUNDOLOG_E2E_KLANG:-}" == 1 ]]; then
+    # PulseAudio, or PipeWire where that is the machine's sound server.
+    Werkzeuge+=(pactl)
+    command -v pulseaudio >/dev/null 2>&1 || Werkzeuge+=(pipewire pipewire-pulse wireplumber)
+fi
 for Werkzeug in "${Werkzeuge[@]}"; do
     command -v "$Werkzeug" >/dev/null 2>&1 || Fehlend+=("$Werkzeug")
 done
@@ -146,8 +171,8 @@ elif ! /usr/bin/python3 -c 'import pyatspi' >/dev/null 2>&1; then
 fi
 ((${#Fehlend[@]} == 0)) ||
     Fehler "Werkzeuge fehlen: ${Fehlend[*]} — bitte installieren (Pakete xvfb openbox xdotool dbus" \
-        "libglib2.0-bin at-spi2-core python3-pyatspi x11-xkb-utils orca speech-dispatcher pulseaudio" \
-        "pulseaudio-utils, siehe scripts/pakete.sh)"
+        "libglib2.0-bin at-spi2-core python3-pyatspi x11-xkb-utils orca speech-dispatcher pulseaudio-utils" \
+        "und pulseaudio oder, wo PipeWire der Tonserver ist, pipewire-pulse wireplumber; siehe scripts/pakete.sh)"
 export Registryd
 
 Arbeit=$(mktemp -d /tmp/stundolog-e2e.XXXXXX) || Fehler "kein temporärer Ordner"

@@ -155,6 +155,16 @@ Status=$?
 grep -qx "History.txt: nicht gefunden" <<<"$Orte" || Fehler "--ressourcen meldet die fehlende History.txt nicht: $Orte"
 mv "$Arbeit/History.txt" "$Wurzel/usr/share/stundolog/History.txt"
 
+# Without the week sound in the share folder the installed program finds none: it never looks into the source tree
+# it was built from, although that lies on this, the build machine.
+mv "$Wurzel/usr/share/stundolog/NeueZeile.wav" "$Arbeit/NeueZeile.wav"
+Orte=$("$Programm" --ressourcen)
+Status=$?
+((Status == 1)) || Fehler "--ressourcen ohne NeueZeile.wav endet mit $Status statt 1: $Orte"
+grep -qx "NeueZeile.wav: nicht gefunden" <<<"$Orte" ||
+    Fehler "das installierte Programm sucht NeueZeile.wav außerhalb seiner Ordner: $Orte"
+mv "$Arbeit/NeueZeile.wav" "$Wurzel/usr/share/stundolog/NeueZeile.wav"
+
 # ---- the desktop entry --------------------------------------------------------------------------------------
 Starter="$Wurzel/usr/share/applications/de.stundolog.Stundolog.desktop"
 Eintrag() { sed -n "s/^$1=//p" "$Starter"; }
@@ -239,8 +249,10 @@ FensterPruefen() {
 }
 
 # The start-up step makes the data folder: in the documents folder or beside the program.
-FensterPruefen entpackt "$HOME/Documents/Stundolog:$HOME/Dokumente/Stundolog:$Wurzel/usr/bin/Stundolog" -- \
+# An installed program keeps its data in the documents folder, never beside itself, also when it could write there.
+FensterPruefen entpackt "$HOME/Documents/Stundolog:$HOME/Dokumente/Stundolog" -- \
     env DISPLAY=@ANZEIGE@ QT_QPA_PLATFORM=xcb "$Programm"
+[[ ! -e "$Wurzel/usr/bin/Stundolog" ]] || Fehler "entpackt: das Programm legt seinen Datenordner in usr/bin an"
 
 # ---- installed with apt into a fresh minimal Debian ----------------------------------------------------------
 # What a user does on a new machine: "apt-get install ./stundolog_….deb" on a minimal Debian of the release this

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,21 +16,33 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 #include <signal.h>
 
-// A private PulseAudio sound server for one test: a null sink named "stille" that plays into nothing, its socket,
-// runtime and home folders in a temporary folder, no autospawn, nothing of the machine's own sound server
-// touched. The test points libpulse at it with PULSE_SERVER (see Umgebung()); the server sees every stream
-// that is played, and its sink's monitor hears what was played. Stopped when destroyed.
+// A private sound server for one test: a null sink named "stille" that plays into nothing, its socket, runtime,
+// configuration and home folders in a temporary folder, no autospawn, nothing of the machine's own sound server
+// touched. PulseAudio where it is installed; where the machine's sound server is PipeWire (PulseAudio conflicts with
+// it), PipeWire's own programs: pipewire, its PulseAudio server pipewire-pulse and the session manager wireplumber
+// with its device monitors off (no sound card, camera or Bluetooth device is opened), on a D-Bus session bus of
+// their own. The test points libpulse at it with PULSE_SERVER (see Umgebung()); the server sees every stream that
+// is played, and its sink's monitor hears what was played. Stopped when destroyed.
 class TKlangserver {
 public:
+    enum class TArt { Keiner, PulseAudio, PipeWire };
+
     TKlangserver() = default;
     ~TKlangserver() {
-        for (QProcess *Prozess : {FBeobachter.get(), FServer.get()}) {
+        if (FServer && FServer->state() != QProcess::NotRunning)
+            ::kill(pid_t(FServer->processId()), SIGCONT);
+        // The watcher first, the bus last: each goes before what it needs.
+        std::vector<QProcess *> Prozesse = {FBeobachter.get(), FServer.get()};
+        for (auto Dienst = FDienste.rbegin(); Dienst != FDienste.rend(); ++Dienst)
+            Prozesse.push_back(Dienst->get());
+        for (QProcess *Prozess : Prozesse) {
             if (Prozess && Prozess->state() != QProcess::NotRunning) {
-                if (Prozess == FServer.get())
-                    ::kill(pid_t(Prozess->processId()), SIGCONT);
                 Prozess->kill();
                 Prozess->waitForFinished(5000);
             }
@@ -37,12 +51,31 @@ public:
     TKlangserver(const TKlangserver &) = delete;
     TKlangserver &operator=(const TKlangserver &) = delete;
 
+    // Which sound server can run here.
+    static TArt Art() {
+        const auto Da = [](std::initializer_list<const char *> AProgramme) {
+            for (const char *Name : AProgramme)
+                if (Datentraeger::Programm(QString::fromLatin1(Name)).isEmpty())
+                    return false;
+            return true;
+        };
+        if (Da({"pulseaudio"}))
+            return TArt::PulseAudio;
+        if (Da({"pipewire", "pipewire-pulse", "wireplumber", "dbus-daemon"}))
+            return TArt::PipeWire;
+        return TArt::Keiner;
+    }
+
     // Why no server can run here, or an empty text.
     static QString Unmoeglich() {
-        for (const char *Werkzeug : {"pulseaudio", "pactl", "parec"})
+        for (const char *Werkzeug : {"pactl", "parec"})
             if (Datentraeger::Programm(QString::fromLatin1(Werkzeug)).isEmpty())
-                return QStringLiteral("%1 is not installed (Debian packages pulseaudio, pulseaudio-utils)")
+                return QStringLiteral("%1 is not installed (Debian package pulseaudio-utils)")
                     .arg(QString::fromLatin1(Werkzeug));
+        if (Art() == TArt::Keiner)
+            return QStringLiteral("no sound server is installed: pulseaudio (Debian package pulseaudio), or pipewire, "
+                                  "pipewire-pulse, wireplumber and dbus-daemon (Debian packages pipewire-pulse, "
+                                  "wireplumber, dbus-daemon) where PipeWire is the sound server");
         return QString();
     }
 
@@ -53,16 +86,7 @@ public:
     QString Starten() {
         if (!FOrdner.isValid())
             return QStringLiteral("no temporary folder");
-        FServer = std::make_unique<QProcess>();
-        FServer->setProcessEnvironment(Umgebung());
-        // As root PulseAudio warns that it is meant for users; it runs all the same.
-        const QString Fehler = Datentraeger::DienstStarten(
-            *FServer, QStringLiteral("pulseaudio"),
-            {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
-             QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"), QStringLiteral("-L"),
-             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + Socket(), QStringLiteral("-L"),
-             QStringLiteral("module-null-sink sink_name=stille")},
-            [this] { return QFileInfo::exists(Socket()) && Pactl({QStringLiteral("info")}).isEmpty(); });
+        const QString Fehler = Art() == TArt::PipeWire ? PipeWireStarten() : PulseAudioStarten();
         if (!Fehler.isEmpty())
             return Fehler;
         FBeobachter = std::make_unique<QProcess>();
@@ -168,6 +192,85 @@ public:
 
 private:
     QString Socket() const { return FOrdner.path() + QStringLiteral("/native"); }
+    QString Bus() const { return FOrdner.path() + QStringLiteral("/bus"); }
+    bool Antwortet() const { return QFileInfo::exists(Socket()) && Pactl({QStringLiteral("info")}).isEmpty(); }
+
+    QString PulseAudioStarten() {
+        FServer = std::make_unique<QProcess>();
+        FServer->setProcessEnvironment(Umgebung());
+        // As root PulseAudio warns that it is meant for users; it runs all the same.
+        return Datentraeger::DienstStarten(
+            *FServer, QStringLiteral("pulseaudio"),
+            {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
+             QStringLiteral("--use-pid-file=no"), QStringLiteral("--disallow-exit"), QStringLiteral("-L"),
+             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + Socket(), QStringLiteral("-L"),
+             QStringLiteral("module-null-sink sink_name=stille")},
+            [this] { return Antwortet(); });
+    }
+
+    // PipeWire's programs with the machine's configuration, but their own folders and bus: the session manager's
+    // configuration without Bluetooth, and with its sound card, camera and video monitors off.
+    QString PipeWireStarten() {
+        const QString Konfiguration = FOrdner.filePath(QStringLiteral(".config"));
+        const QString Fragmente = Konfiguration + QStringLiteral("/wireplumber/main.lua.d");
+        if (!QDir().mkpath(Fragmente))
+            return QStringLiteral("no folder for the session manager's configuration");
+        QFile System(QStringLiteral("/usr/share/wireplumber/wireplumber.conf"));
+        QFile Eigene(Konfiguration + QStringLiteral("/wireplumber/wireplumber.conf"));
+        if (!System.open(QIODevice::ReadOnly) || !Eigene.open(QIODevice::WriteOnly))
+            return QStringLiteral("/usr/share/wireplumber/wireplumber.conf cannot be read");
+        for (const QByteArray &Zeile : System.readAll().split('\n'))
+            if (!Zeile.contains("bluetooth.lua"))
+                Eigene.write(Zeile + '\n');
+        Eigene.close();
+        // Read after the 50-…-config.lua files that switch the monitors on and before 90-enable-all.lua starts them.
+        QFile Geraete(Fragmente + QStringLiteral("/60-nur-stille.lua"));
+        if (!Geraete.open(QIODevice::WriteOnly) ||
+            Geraete.write("alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\n"
+                          "libcamera_monitor.enabled = false\n") <= 0)
+            return QStringLiteral("the session manager's configuration cannot be written");
+        Geraete.close();
+
+        QProcessEnvironment Dienste = Umgebung();
+        Dienste.insert(QStringLiteral("XDG_CONFIG_HOME"), Konfiguration);
+        Dienste.insert(QStringLiteral("XDG_STATE_HOME"), FOrdner.filePath(QStringLiteral(".local/state")));
+        Dienste.insert(QStringLiteral("XDG_DATA_HOME"), FOrdner.filePath(QStringLiteral(".local/share")));
+        Dienste.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), FOrdner.path());
+        Dienste.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + Bus());
+        Dienste.insert(QStringLiteral("DISABLE_RTKIT"), QStringLiteral("1"));
+        for (const char *Name :
+             {"PIPEWIRE_REMOTE", "PIPEWIRE_CONFIG_DIR", "WIREPLUMBER_CONFIG_DIR", "DISPLAY", "WAYLAND_DISPLAY"})
+            Dienste.remove(QString::fromLatin1(Name));
+        const auto Dienst = [&](const QString &AProgramm, const QStringList &AArgumente,
+                                const std::function<bool()> &AAntwortet) {
+            FDienste.push_back(std::make_unique<QProcess>());
+            FDienste.back()->setProcessEnvironment(Dienste);
+            return Datentraeger::DienstStarten(*FDienste.back(), AProgramm, AArgumente, AAntwortet);
+        };
+        QString Fehler = Dienst(QStringLiteral("dbus-daemon"),
+                                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                                 QStringLiteral("--address=unix:path=") + Bus()},
+                                [this] { return QFileInfo::exists(Bus()); });
+        if (Fehler.isEmpty())
+            Fehler = Dienst(QStringLiteral("pipewire"), {},
+                            [this] { return QFileInfo::exists(FOrdner.filePath(QStringLiteral("pipewire-0"))); });
+        if (Fehler.isEmpty())
+            Fehler = Dienst(QStringLiteral("wireplumber"), {}, [] { return true; });
+        if (!Fehler.isEmpty())
+            return Fehler;
+        FServer = std::make_unique<QProcess>();
+        FServer->setProcessEnvironment(Dienste);
+        Fehler =
+            Datentraeger::DienstStarten(*FServer, QStringLiteral("pipewire-pulse"), {}, [this] { return Antwortet(); });
+        if (!Fehler.isEmpty())
+            return Fehler;
+        // The sink that plays into nothing, and the one the session manager links every stream to.
+        Fehler = Pactl(
+            {QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=stille")});
+        if (Fehler.isEmpty())
+            Fehler = Pactl({QStringLiteral("set-default-sink"), QStringLiteral("stille")});
+        return Fehler;
+    }
 
     QString Pactl(const QStringList &AArgumente, QString *AAusgabe = nullptr) const {
         QProcess Prozess;
@@ -196,7 +299,8 @@ private:
     }
 
     QTemporaryDir FOrdner;
-    std::unique_ptr<QProcess> FServer, FBeobachter;
+    std::unique_ptr<QProcess> FServer, FBeobachter;  // the server libpulse talks to; the watcher of its streams
+    std::vector<std::unique_ptr<QProcess>> FDienste; // what a PipeWire server needs, in the order they started
     QByteArray FZeilen;
     QSet<QByteArray> FModule;
     int FStroeme = 0, FSchranken = 0;

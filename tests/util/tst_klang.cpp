@@ -70,6 +70,9 @@ QByteArray Rauschen(double ASekunden = 0.1) {
 // peak (above 1/20 of full scale), after the server's resampling.
 constexpr int Hoerbar = 32767 / 40;
 
+// How the window plays its week sound: the desktop's switch for event sounds does not silence it.
+constexpr TKlang::TSchalter Hinweis = TKlang::TSchalter::Keiner;
+
 // How long a call may take that never waits: far more than it needs, far less than any wait for a server.
 constexpr qint64 Sofort = 200;
 
@@ -182,7 +185,7 @@ void TKlangTest::FehlendeDatei() {
     {
         TKlang Klang;
         QSignalSpy Spy(&Klang, &TKlang::Gestartet);
-        Klang.WavAbspielen(Pfad);
+        Klang.WavAbspielen(Pfad, Hinweis);
         QCOMPARE(Klang.Abgespielt(), 0);
         QVERIFY(Spy.isEmpty());
     }
@@ -201,7 +204,7 @@ void TKlangTest::SpieltOhneZuWarten() {
     QSignalSpy Spy(&Klang, &TKlang::Gestartet);
     QElapsedTimer Uhr;
     Uhr.start();
-    Klang.WavAbspielen(WochenKlang);
+    Klang.WavAbspielen(WochenKlang, Hinweis);
     QVERIFY2(Uhr.elapsed() < Sofort, qPrintable(QStringLiteral("%1 ms").arg(Uhr.elapsed())));
     QCOMPARE(Klang.Abgespielt(), 1);
     QCOMPARE(Spy.size(), 1);
@@ -213,8 +216,8 @@ void TKlangTest::SpieltOhneZuWarten() {
     QVERIFY2(Spitze > Hoerbar, qPrintable(QStringLiteral("the loudest sample heard: %1").arg(Spitze)));
 
     // Each week change sounds again, also while the previous sound may still play.
-    Klang.WavAbspielen(WochenKlang);
-    Klang.WavAbspielen(WochenKlang);
+    Klang.WavAbspielen(WochenKlang, Hinweis);
+    Klang.WavAbspielen(WochenKlang, Hinweis);
     QCOMPARE(Klang.Abgespielt(), 3);
     QCOMPARE(Spy.size(), 3);
     QTRY_COMPARE(FServer->Stroeme(), Vorher + 3);
@@ -229,7 +232,7 @@ void TKlangTest::NenntSichDemServer() {
     QVERIFY(Schreiben(Pfad, Welle(1, 1, Rauschen(3))));
 
     TKlang Klang;
-    Klang.WavAbspielen(Pfad);
+    Klang.WavAbspielen(Pfad, Hinweis);
     // What the sound server's volume controls show, and the role by which they treat it as an event sound.
     QTRY_VERIFY(FServer->Laufende().contains(QStringLiteral("application.name = \"Stundolog\"")));
     const QString Strom = FServer->Laufende();
@@ -273,13 +276,13 @@ void TKlangTest::SchadhafteDatei() {
     {
         TKlang Klang;
         QSignalSpy Spy(&Klang, &TKlang::Gestartet);
-        Klang.WavAbspielen(Pfad);
+        Klang.WavAbspielen(Pfad, Hinweis);
         QCOMPARE(Klang.Abgespielt(), AbgegebenS ? 1 : 0);
         QCOMPARE(Spy.size(), AbgegebenS ? 1 : 0);
 
         // The player is still usable: the week sound plays after it. (A player stuck on a cut-off file
         // would block right here.)
-        Klang.WavAbspielen(WochenKlang);
+        Klang.WavAbspielen(WochenKlang, Hinweis);
         QCOMPARE(Klang.Abgespielt(), AbgegebenS ? 2 : 1);
     }
     MIT_KLANGSERVER();
@@ -298,14 +301,14 @@ void TKlangTest::ErsetzteDateiWirdNeuGelesen() {
     const int Vorher = FServer->Stroeme();
     {
         TKlang Klang;
-        Klang.WavAbspielen(Pfad);
+        Klang.WavAbspielen(Pfad, Hinweis);
         // The sounds play in turn: once the week sound was played, the player has been through the file.
-        Klang.WavAbspielen(WochenKlang);
+        Klang.WavAbspielen(WochenKlang, Hinweis);
         QTRY_COMPARE(FServer->Stroeme(), Vorher + 1);
 
         // The user puts a good sound in its place while the program runs.
         QVERIFY(Schreiben(Pfad, Inhalt(WochenKlang)));
-        Klang.WavAbspielen(Pfad);
+        Klang.WavAbspielen(Pfad, Hinweis);
         QTRY_COMPARE(FServer->Stroeme(), Vorher + 2);
         QCOMPARE(Klang.Abgespielt(), 3);
     }
@@ -321,17 +324,24 @@ void TKlangTest::Desktopschalter() {
         QSKIP(qPrintable(QStringLiteral("no X server for a settings daemon: ") + Grund));
     qputenv("DISPLAY", Dienst.Anzeige());
 
-    // The desktop's switch for event sounds, as its settings daemon sets it, at the time of each sound.
+    // The desktop's switch for event sounds, as its settings daemon sets it, at the time of each sound: it silences
+    // the sounds it concerns, never the week sound.
+    using enum TKlang::TSchalter;
     const struct {
         const char *Fall;
         bool DienstS;   // a settings daemon runs
         qint32 Klaenge; // its "Net/EnableEventSounds"
+        TKlang::TSchalter Schalter;
         bool GespieltS;
     } Faelle[] = {
-        {"Ereignisklänge aus", true, 0, false},
-        {"Ereignisklänge ein", true, 1, true},
-        {"wieder aus", true, 0, false},
-        {"ohne Einstellungsdienst", false, 0, true},
+        {"Ereignisklänge aus: der Wochenklang", true, 0, Keiner, true},
+        {"Ereignisklänge aus: ein weiterer Klang", true, 0, Desktop, false},
+        {"Ereignisklänge ein: der Wochenklang", true, 1, Keiner, true},
+        {"Ereignisklänge ein: ein weiterer Klang", true, 1, Desktop, true},
+        {"wieder aus: ein weiterer Klang", true, 0, Desktop, false},
+        {"wieder aus: der Wochenklang", true, 0, Keiner, true},
+        {"ohne Einstellungsdienst: ein weiterer Klang", false, 0, Desktop, true},
+        {"ohne Einstellungsdienst: der Wochenklang", false, 0, Keiner, true},
     };
     for (const auto &Fall : Faelle) {
         QVERIFY2(Fall.DienstS ? Dienst.Veroeffentlichen({{"Net/EnableEventSounds", Fall.Klaenge, {}, false}})
@@ -341,7 +351,7 @@ void TKlangTest::Desktopschalter() {
         const int Vorher = FServer->Stroeme();
         {
             TKlang Klang;
-            Klang.WavAbspielen(WochenKlang);
+            Klang.WavAbspielen(WochenKlang, Fall.Schalter);
             QVERIFY2(Klang.Abgespielt() == 1, Fall.Fall);
         }
         QVERIFY(FServer->Schranke());
@@ -359,7 +369,7 @@ void TKlangTest::OhneServer() {
         QElapsedTimer Uhr;
         for (int Nr = 0; Nr < 3; ++Nr) {
             Uhr.start();
-            Klang.WavAbspielen(WochenKlang);
+            Klang.WavAbspielen(WochenKlang, Hinweis);
             QVERIFY2(Uhr.elapsed() < Sofort, qPrintable(QStringLiteral("%1 ms").arg(Uhr.elapsed())));
         }
         QCOMPARE(Klang.Abgespielt(), 3);
@@ -371,10 +381,10 @@ void TKlangTest::OhneServer() {
     if (!FKeinServer.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no sound server to start: ") + FKeinServer));
     TKlang Klang;
-    Klang.WavAbspielen(WochenKlang);
+    Klang.WavAbspielen(WochenKlang, Hinweis);
     const QString Grund = Spaeter.Starten();
     QVERIFY2(Grund.isEmpty(), qPrintable(Grund));
-    Klang.WavAbspielen(WochenKlang);
+    Klang.WavAbspielen(WochenKlang, Hinweis);
     QTRY_COMPARE(Spaeter.Stroeme(), 1);
 }
 
@@ -387,7 +397,7 @@ void TKlangTest::HaengenderServer() {
     Verbinden(Server);
 
     auto Klang = std::make_unique<TKlang>();
-    Klang->WavAbspielen(WochenKlang);
+    Klang->WavAbspielen(WochenKlang, Hinweis);
     QTRY_COMPARE(Server.Stroeme(), 1);
 
     // The server stops answering: libcanberra would wait half a minute for each sound; the window never waits.
@@ -396,7 +406,7 @@ void TKlangTest::HaengenderServer() {
     qint64 Laengste = 0;
     for (int Nr = 0; Nr < 5; ++Nr) {
         Uhr.start();
-        Klang->WavAbspielen(WochenKlang);
+        Klang->WavAbspielen(WochenKlang, Hinweis);
         Laengste = std::max(Laengste, Uhr.elapsed());
     }
     QVERIFY2(Laengste < Sofort, qPrintable(QStringLiteral("%1 ms").arg(Laengste)));

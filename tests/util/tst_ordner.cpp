@@ -100,6 +100,11 @@ private slots:
     void RessourcePfad_data();
     void RessourcePfad();
     void RessourceAusDemQuellbaum();
+    void RessourceNurImBaubaum_data();
+    void RessourceNurImBaubaum();
+    void Systemordner_data();
+    void Systemordner();
+    void ProgrammInstalliert();
     void OrdnerBeschreibbar_data();
     void OrdnerBeschreibbar();
     void OrdnerBeschreibbarSchreibgeschuetzt();
@@ -200,6 +205,82 @@ void TOrdnerTest::RessourceAusDemQuellbaum() {
     const QString Pfad = ::RessourcePfad(QStringLiteral("NeueZeile.wav"));
     QVERIFY2(QFileInfo(Pfad).isFile(), qPrintable(Pfad));
     QVERIFY(Inhalt(Pfad).startsWith("RIFF"));
+}
+
+void TOrdnerTest::RessourceNurImBaubaum_data() {
+    QTest::addColumn<QString>("Ort"); // where the program lies: "Baubaum", "außerhalb", "daneben"
+    QTest::addColumn<bool>("QuellbaumS");
+
+    // The source tree holds the week sound, and this machine is the build machine: only a program of the build
+    // tree finds it there.
+    QTest::newRow("im Baubaum") << QStringLiteral("Baubaum") << true;
+    QTest::newRow("installiert, außerhalb des Baubaums") << QStringLiteral("außerhalb") << false;
+    // A folder whose name begins like the build folder's lies beside it, not in it.
+    QTest::newRow("neben dem Baubaum, gleicher Namensanfang") << QStringLiteral("daneben") << false;
+}
+
+void TOrdnerTest::RessourceNurImBaubaum() {
+    QFETCH(QString, Ort);
+    QFETCH(bool, QuellbaumS);
+
+    const QString Quelle = QStringLiteral(STUNDOLOG_QUELL_RESSOURCEN "/NeueZeile.wav");
+    QVERIFY2(QFileInfo(Quelle).isFile(), qPrintable(Quelle));
+    // The test's temporary folders lie in the build tree: this one lies where an installed program may.
+    QTemporaryDir Aussen(QStringLiteral("/tmp/stundolog-installiert-XXXXXX"));
+    QVERIFY(Aussen.isValid());
+    const QString Daneben = QStringLiteral(STUNDOLOG_BAUORDNER "-daneben-") +
+                            QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('/');
+    const auto Aufraeumen = qScopeGuard([&] { QDir(Daneben).removeRecursively(); });
+    QString Programm = ::ProgrammOrdner();
+    if (Ort == QStringLiteral("außerhalb"))
+        Programm = Aussen.path() + QStringLiteral("/usr/bin/");
+    else if (Ort == QLatin1String("daneben"))
+        Programm = Daneben;
+    QVERIFY(QDir().mkpath(Programm));
+
+    QCOMPARE(::ImBaubaum(Programm), QuellbaumS);
+    const QString Pfad = ::RessourcePfad(QStringLiteral("NeueZeile.wav"), Programm);
+    QCOMPARE(Pfad, QuellbaumS ? Quelle : Programm + QStringLiteral("NeueZeile.wav"));
+}
+
+void TOrdnerTest::Systemordner_data() {
+    QTest::addColumn<QString>("Ordner");
+    QTest::addColumn<bool>("Erwartet");
+
+    QTest::newRow("/usr/bin") << QStringLiteral("/usr/bin/") << true;
+    QTest::newRow("/usr/local/bin") << QStringLiteral("/usr/local/bin/") << true;
+    QTest::newRow("/bin, ein Verweis auf /usr/bin") << QStringLiteral("/bin/") << true;
+    QTest::newRow("unter /opt, noch nicht angelegt") << QStringLiteral("/opt/stundolog-gibt-es-nicht/bin/") << true;
+    QTest::newRow("Datenordner unter /usr/bin") << QStringLiteral("/usr/bin/Stundolog/") << true;
+    QTest::newRow("die Wurzel") << QStringLiteral("/") << true;
+    QTest::newRow("leer") << QString() << false;
+    // A program on a stick or in a folder of the user's keeps its data beside itself.
+    QTest::newRow("Zeitordner") << QStringLiteral("@tmp/Stundolog/") << false;
+    QTest::newRow("Zeitordner, Name wie /usr") << QStringLiteral("@tmp/usr/bin/") << false;
+}
+
+void TOrdnerTest::Systemordner() {
+    QFETCH(QString, Ordner);
+    QFETCH(bool, Erwartet);
+
+    QTemporaryDir Zeit;
+    QVERIFY(Zeit.isValid());
+    Ordner.replace(QStringLiteral("@tmp"), Zeit.path());
+    if (Ordner.startsWith(Zeit.path()))
+        QVERIFY(QDir().mkpath(Ordner));
+    QCOMPARE(::Systemordner(Ordner), Erwartet);
+}
+
+void TOrdnerTest::ProgrammInstalliert() {
+    // Installed: <prefix>/bin/ with <prefix>/share/stundolog/ beside it. The same bin folder without it is a
+    // program unpacked somewhere, which may keep its data beside itself.
+    QTemporaryDir Praefix;
+    QVERIFY(Praefix.isValid());
+    const QString Bin = Praefix.path() + QStringLiteral("/bin/");
+    QVERIFY(QDir().mkpath(Bin));
+    QVERIFY(!::ProgrammInstalliert(Bin));
+    QVERIFY(QDir().mkpath(Praefix.path() + QStringLiteral("/share/stundolog")));
+    QVERIFY(::ProgrammInstalliert(Bin));
 }
 
 void TOrdnerTest::OrdnerBeschreibbar_data() {
