@@ -363,6 +363,8 @@ void Beschreibbar(const QString &APfad) {
         Datei.setPermissions(Datei.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
+} // namespace
+
 QString OrdnerTeil(const QString &AFilename) {
     qsizetype Trenner = AFilename.lastIndexOf(QLatin1Char('/'));
 #ifdef Q_OS_WIN
@@ -370,7 +372,6 @@ QString OrdnerTeil(const QString &AFilename) {
 #endif
     return AFilename.left(Trenner + 1);
 }
-} // namespace
 
 void SpeichernVorbereiten(const QString &AFilename, bool SikS) {
     // A write-protected class file is still saved over.

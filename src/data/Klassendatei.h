@@ -28,6 +28,8 @@ TLadeErgebnis KlasseLesen(QIODevice &AGeraet, TDaten &AZiel);
 // (where given) receives why, as a German sentence with the system's reason where it has one; it stays empty
 // when there is no such file: a missing file is nothing to report.
 TLadeErgebnis KlasseLaden(const QString &AFilename, TDaten &AZiel, QString *AGrund = nullptr);
+// The folder part of a path, with its trailing separator; empty for a bare file name.
+QString OrdnerTeil(const QString &AFilename);
 // Opens the file named by ADatei for reading, only where it is a regular file (a pipe would wait for ever); false
 // with the reason in plain German, or with an empty reason for a file that does not exist.
 bool KlassendateiOeffnen(QFile &ADatei, QString *AGrund);

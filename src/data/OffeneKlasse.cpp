@@ -16,14 +16,6 @@ namespace {
 // subjects); a bigger file is not read into memory at all.
 constexpr qint64 GroessteKlassendatei = 64 * 1024 * 1024;
 
-QString OrdnerVon(const QString &APfad) {
-    qsizetype Trenner = APfad.lastIndexOf(QLatin1Char('/'));
-#ifdef Q_OS_WIN
-    Trenner = std::max(Trenner, APfad.lastIndexOf(QLatin1Char('\\')));
-#endif
-    return APfad.left(Trenner + 1);
-}
-
 // The file's bytes, or nothing with the reason (empty for a file that does not exist).
 std::optional<QByteArray> BytesLesen(const QString &APfad, QString *AGrund) {
     QFile Datei(APfad);
@@ -39,7 +31,7 @@ std::optional<QByteArray> BytesLesen(const QString &APfad, QString *AGrund) {
 
 // Why a write into the folder of APfad failed, for a teacher: a folder that has gone is named as such.
 QString SchreibGrund(const QString &APfad, const QString &ASystem) {
-    const QString Ordner = OrdnerVon(APfad);
+    const QString Ordner = OrdnerTeil(APfad);
     if (!Ordner.isEmpty() && !QFileInfo(Ordner).isDir())
         return QStringLiteral("Der Ordner \"%1\" ist nicht mehr erreichbar (vielleicht wurde der USB-Stick "
                               "abgezogen oder die Verbindung zum Netzlaufwerk ist getrennt).")
@@ -92,7 +84,7 @@ void TOffeneKlasse::SetPfad(const QString &APfad) {
 }
 
 bool TOffeneKlasse::HatDatei() const {
-    return FPfad.size() > OrdnerVon(FPfad).size();
+    return FPfad.size() > OrdnerTeil(FPfad).size();
 }
 
 TGeleseneKlasse TOffeneKlasse::Lesen(const QString &APfad) {
@@ -121,7 +113,7 @@ TGeleseneKlasse TOffeneKlasse::Lesen(const QString &APfad) {
 
 QString TOffeneKlasse::SperrPfad(const QString &APfad) {
     const QFileInfo Info(APfad);
-    return OrdnerVon(APfad) + QLatin1Char('.') + Info.fileName() + QStringLiteral(".lock");
+    return OrdnerTeil(APfad) + QLatin1Char('.') + Info.fileName() + QStringLiteral(".lock");
 }
 
 std::optional<TSperre> TOffeneKlasse::FremdeSperre(const QString &APfad) {
@@ -296,7 +288,7 @@ void TOffeneKlasse::Schliessen() {
     Daten.Clear();
     SaveDaten.Clear();
     SperreFreigeben();
-    SetPfad(OrdnerVon(FPfad));
+    SetPfad(OrdnerTeil(FPfad));
 }
 
 QString TOffeneKlasse::DanebenName(const QString &APfad, const QString &AArt) {

@@ -19,9 +19,9 @@ import os
 import shutil
 import sys
 
-from lesehilfe import (TITEL, aktiv, alle, anmelden, ausfuehren, datenordner, feld, fort, hauptfenster,
+from lesehilfe import (TITEL, aktiv, alle, anmelden, ausfuehren, datenordner, fort, hauptfenster,
                        klasse_im_datenordner, klasse_lesen, klasse_schreiben, liest, meldung, pruefen, schritt, taste,
-                       text, tippen, warten, zustaende)
+                       text, textfeld, tippen, warten, zustaende)
 
 import pyatspi
 
@@ -36,13 +36,6 @@ EINGABE = " in der Schule"
 
 def vorbereiten(Programm):
     return klasse_im_datenordner(Programm, KLASSE)
-
-
-def textfeld(Rahmen):
-    Feld = warten(lambda: feld(Rahmen, "Text:"))
-    if not Feld:
-        pruefen(False, "das Textfeld ist zu finden")
-    return Feld
 
 
 def ins_textfeld(Rahmen, Feld, Box):

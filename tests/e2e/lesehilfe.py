@@ -313,6 +313,14 @@ def fort(Fenster):
     return bool(warten(lambda: not sichtbar(Fenster)))
 
 
+def textfeld(Rahmen):
+    """The main window's text field, once it can be read; a failed check when it cannot."""
+    Feld = warten(lambda: feld(Rahmen, "Text:"))
+    if not Feld:
+        pruefen(False, "das Textfeld ist zu finden")
+    return Feld
+
+
 def feldtext(Wurzel, Name):
     Feld = feld(Wurzel, Name)
     return None if Feld is None else (text(Feld) or "").rstrip("\r\n")

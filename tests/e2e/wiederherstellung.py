@@ -21,8 +21,8 @@ import signal
 import sys
 import tempfile
 
-from lesehilfe import (TITEL, anmelden, ausfuehren, bereit, datenordner, feld, hauptfenster, klasse_im_datenordner,
-                       klasse_lesen, meldung, pruefen, schritt, starten, taste, text, tippen, warten)
+from lesehilfe import (TITEL, anmelden, ausfuehren, bereit, datenordner, hauptfenster, klasse_im_datenordner,
+                       klasse_lesen, meldung, pruefen, schritt, starten, taste, text, textfeld, tippen, warten)
 
 FENSTERNAME = "5a.SGV - " + TITEL
 FELDER = ("Klasse:", "Fach:", "Woche:", "Text:")
@@ -48,13 +48,6 @@ def zweite_sitzung(Programm):
 
 def vorbereiten(Programm):
     return klasse_im_datenordner(Programm, KLASSE)
-
-
-def textfeld(Rahmen):
-    Feld = warten(lambda: feld(Rahmen, "Text:"))
-    if not Feld:
-        pruefen(False, "das Textfeld ist zu finden")
-    return Feld
 
 
 def wiederherstellung_pruefen(Programm, Prozess, Datei):
