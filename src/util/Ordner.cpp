@@ -232,7 +232,7 @@ bool UmbenennenOhneErsetzen(const QByteArray &AVon, const QByteArray &ANach) {
     return ::rename(AVon.constData(), ANach.constData()) == 0;
 }
 
-// The freedesktop trash (the Trash specification): a note "<name>.trashinfo" in info/ with the file's path and
+// The freedesktop trash (as desktops keep it): a note "<name>.trashinfo" in info/ with the file's path and
 // the time of deletion, the file itself under the same name in files/. Empty on failure, with nothing left behind.
 QString InDenPapierkorb(const QString &APfad) {
     const QByteArray Pfad = QFile::encodeName(QFileInfo(APfad).absoluteFilePath());
