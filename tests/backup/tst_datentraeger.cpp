@@ -22,6 +22,30 @@ using Datentraeger::TDatentraeger;
 
 // Backup and restore on real volumes: loop-mounted ext2 images under /mnt stand in for a stick, a full stick
 // and a write-protected one. Needs root and loop devices; skipped where they are missing.
+// The exFAT stick's FUSE process stopped, so that the stick answers nothing, and in any case let go on again.
+class TAngehaltenerStick {
+public:
+    explicit TAngehaltenerStick(pid_t AProzess) : FProzess(AProzess) {}
+    ~TAngehaltenerStick() { Weiter(); }
+    TAngehaltenerStick(const TAngehaltenerStick &) = delete;
+    TAngehaltenerStick &operator=(const TAngehaltenerStick &) = delete;
+    bool Anhalten() {
+        FAngehaltenS = FAngehaltenS || ::kill(FProzess, SIGSTOP) == 0;
+        return FAngehaltenS;
+    }
+    bool Weiter() {
+        if (!FAngehaltenS)
+            return true;
+        FAngehaltenS = false;
+        return ::kill(FProzess, SIGCONT) == 0;
+    }
+    bool Angehalten() const { return FAngehaltenS; }
+
+private:
+    pid_t FProzess;
+    bool FAngehaltenS = false;
+};
+
 class TstDatentraeger : public QObject {
     Q_OBJECT
 private slots:
@@ -417,11 +441,7 @@ void TstDatentraeger::stockenderStick() {
         QSKIP(qPrintable(QStringLiteral("no exFAT volume: %1").arg(FExFatFehlt)));
     const pid_t Fuse = FExFat->FuseProzess();
     QVERIFY(Fuse > 0);
-    bool AngehaltenS = false;
-    const auto Weiter = qScopeGuard([&] {
-        if (AngehaltenS)
-            ::kill(Fuse, SIGCONT);
-    });
+    TAngehaltenerStick Stick(Fuse);
     const QString Sicherung = FExFat->Wurzel() + QStringLiteral("SgvDaten/");
     QVERIFY(Schreiben(Sicherung + QStringLiteral("b.SGV"), "frühere Sicherung von b"));
     QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
@@ -432,8 +452,8 @@ void TstDatentraeger::stockenderStick() {
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
     const QMetaObject::Connection Anhalten = QObject::connect(Form.RichEdit1, &QPlainTextEdit::textChanged, &Form, [&] {
-        if (!AngehaltenS && Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: \"b.SGV\"")))
-            AngehaltenS = ::kill(Fuse, SIGSTOP) == 0;
+        if (!Stick.Angehalten() && Form.RichEdit1->toPlainText().contains(QStringLiteral("Kopiere: \"b.SGV\"")))
+            Stick.Anhalten();
     });
     // The window's own event loop is counted while the stick hangs.
     int Takte = 0;
@@ -442,7 +462,7 @@ void TstDatentraeger::stockenderStick() {
     QObject::connect(&Takt, &QTimer::timeout, &Form, [&Takte] { ++Takte; });
 
     Form.Button1->click();
-    QVERIFY(QTest::qWaitFor([&] { return AngehaltenS; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return Stick.Angehalten(); }, 10000));
     Takt.start();
     const QString Stille = QStringLiteral("Das Laufwerk antwortet seit 5 Sekunden nicht. \"Abbrechen\" (Esc) beendet "
                                           "den Lauf.");
@@ -475,8 +495,7 @@ void TstDatentraeger::stockenderStick() {
 
     // The stick answers again: the given-up run removes its piece of a copy and reports nothing any more.
     QObject::disconnect(Anhalten);
-    QCOMPARE(::kill(Fuse, SIGCONT), 0);
-    AngehaltenS = false;
+    QVERIFY(Stick.Weiter());
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return Inhalt(Sicherung) == QStringList{"a.SGV", "b.SGV"};
@@ -510,12 +529,8 @@ void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
     QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
-    QCOMPARE(::kill(Fuse, SIGSTOP), 0);
-    bool AngehaltenS = true;
-    const auto Weiter = qScopeGuard([&] {
-        if (AngehaltenS)
-            ::kill(Fuse, SIGCONT);
-    });
+    TAngehaltenerStick Stick(Fuse);
+    QVERIFY(Stick.Anhalten());
     {
         TModalHelfer Helfer;
         Helfer.Antwort(QMessageBox::Ok);
@@ -529,8 +544,7 @@ void TstDatentraeger::stickAntwortetVonAnfangAnNicht() {
                                             "es wieder antwortet.")
                                  .arg(FExFat->Wurzel())});
     }
-    QCOMPARE(::kill(Fuse, SIGCONT), 0);
-    AngehaltenS = false;
+    QVERIFY(Stick.Weiter());
     Form.reject();
 }
 
@@ -545,12 +559,8 @@ void TstDatentraeger::schliessenBeiStockendemStick() {
     QVERIFY(Schreiben(Daten() + QStringLiteral("a.SGV"), Klassendatei(5000, 1)));
     TSichernForm Form;
     QVERIFY(AufExFatStick(Form));
-    QCOMPARE(::kill(Fuse, SIGSTOP), 0);
-    bool AngehaltenS = true;
-    const auto Weiter = qScopeGuard([&] {
-        if (AngehaltenS)
-            ::kill(Fuse, SIGCONT);
-    });
+    TAngehaltenerStick Stick(Fuse);
+    QVERIFY(Stick.Anhalten());
     TModalHelfer Helfer;
     Helfer.Antwort(QMessageBox::Ok);
     Form.Button1->click();
@@ -571,8 +581,7 @@ void TstDatentraeger::schliessenBeiStockendemStick() {
              qPrintable(Helfer.Texte.value(0)));
     QVERIFY2(Helfer.Texte.value(0).contains(QStringLiteral("antwortet nicht")), qPrintable(Helfer.Texte.value(0)));
     QCOMPARE(Form.result(), int(QDialog::Rejected));
-    QCOMPARE(::kill(Fuse, SIGCONT), 0);
-    AngehaltenS = false;
+    QVERIFY(Stick.Weiter());
 }
 
 QTEST_MAIN(TstDatentraeger)
