@@ -110,24 +110,27 @@ bool TForm1::ExterneAenderungSpeichern(bool AFuerBefehlS) {
         SetEintragNr(Eintrag);
         UpdateMenus();
     }
-    const QString Ort = QDir::toNativeSeparators(Daneben);
+    // The copy lies in the class file's own folder: its name says where, and a long path could not be wrapped
+    // in a message box at a large font.
+    const QString Ort = Dateiname(Daneben);
     if (Antwort == QMessageBox::Yes)
         Meldungen::Info(this, Daneben.isEmpty()
                                   ? QStringLiteral("Ihre Fassung ist in \"%1\" gespeichert.").arg(Datei)
                                   : QStringLiteral("Ihre Fassung ist in \"%1\" gespeichert. Die andere Fassung liegt "
-                                                   "daneben in \"%2\".")
+                                                   "im selben Ordner als \"%2\".")
                                         .arg(Datei, Ort));
     else if (FKlasse.Geaendert())
         // The other version cannot be read: the class stays as the user sees it, and is kept beside the file.
         Meldungen::Info(this,
                         QStringLiteral("Die andere Fassung in \"%1\" lässt sich nicht lesen. Deshalb sehen Sie "
                                        "weiter Ihre Fassung; sie ist noch nicht gespeichert. Zur Sicherheit liegt "
-                                       "eine Kopie davon in \"%2\".")
+                                       "eine Kopie davon im selben Ordner als \"%2\".")
                             .arg(Datei, Ort));
     else
         Meldungen::Info(
             this,
-            QStringLiteral("Die andere Fassung ist jetzt geöffnet. Ihre Fassung liegt daneben in \"%1\".").arg(Ort));
+            QStringLiteral("Die andere Fassung ist jetzt geöffnet. Ihre Fassung liegt im selben Ordner als \"%1\".")
+                .arg(Ort));
     return true;
 }
 

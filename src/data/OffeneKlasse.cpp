@@ -33,10 +33,10 @@ std::optional<QByteArray> BytesLesen(const QString &APfad, QString *AGrund) {
 QString SchreibGrund(const QString &APfad, const QString &ASystem) {
     const QString Ordner = OrdnerTeil(APfad);
     if (!Ordner.isEmpty() && !QFileInfo(Ordner).isDir())
-        return QStringLiteral("Der Ordner \"%1\" ist nicht mehr erreichbar (vielleicht wurde der USB-Stick "
-                              "abgezogen oder die Verbindung zum Netzlaufwerk ist getrennt).")
+        return QStringLiteral("Der Ordner \"%1\" ist nicht mehr erreichbar. Vielleicht wurde der USB-Stick abgezogen, "
+                              "oder die Netzwerkverbindung ist unterbrochen.")
             .arg(QDir::toNativeSeparators(Ordner));
-    return ASystem.isEmpty() ? QString() : QStringLiteral("Meldung des Systems: %1").arg(ASystem);
+    return ASystem.isEmpty() ? QString() : QStringLiteral("Technische Angabe: %1").arg(ASystem);
 }
 
 bool BytesSchreibenOk(const QString &APfad, const QByteArray &ABytes, QString *AGrund) {

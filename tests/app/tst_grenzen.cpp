@@ -222,8 +222,9 @@ void TstGrenzen::fremdeAenderungBeimSpeichern() {
         Daneben(Antwort == QMessageBox::Yes ? QStringLiteral("andere-Fassung") : QStringLiteral("eigene-Fassung"));
     QCOMPARE(Andere.size(), 1);
     const QString DanebenPfad = DatenOrdner() + Andere.first();
-    // The message names where the other version lies.
-    QVERIFY2(Helfer.Texte.value(1).contains(QDir::toNativeSeparators(DanebenPfad)), qPrintable(Helfer.Texte.value(1)));
+    // The message names the other version's file, which lies in the class file's folder.
+    QVERIFY2(Helfer.Texte.value(1).contains(QStringLiteral("im selben Ordner als \"%1\"").arg(Andere.first())),
+             qPrintable(Helfer.Texte.value(1)));
     TDaten DanebenGelesen;
     QVERIFY(DanebenGelesen.LoadFromFile(DanebenPfad, false));
     if (Antwort == QMessageBox::Yes) {

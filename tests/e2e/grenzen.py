@@ -93,7 +93,7 @@ def grenzen_pruefen(Programm, Prozess, Datei):
     if not pruefen(Frage is not None, "die Frage nach der anderen Fassung erscheint"):
         return
     druecken(Frage, "Return", "Ja: die eigene Fassung")
-    Info = meldung(App, "Die andere Fassung liegt daneben")
+    Info = meldung(App, "Die andere Fassung liegt im selben Ordner")
     pruefen(Info is not None, "die Meldung sagt, wo die andere Fassung liegt")
     druecken(Info, "Return", "Meldung")
     ins_textfeld(Rahmen, Feld, Info)
